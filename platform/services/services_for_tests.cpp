@@ -1,0 +1,16 @@
+#include "platform/services_for_tests.h"
+
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/settings_store.h"
+
+namespace platform {
+
+std::filesystem::path reset_services_for_tests(std::string_view test_name) {
+    close_settings();
+    auto place = files::use_test_folders(test_name);
+    log::reset();
+    return place;
+}
+
+}  // namespace platform

@@ -1,0 +1,328 @@
+#include "platform/settings_store.h"
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <optional>
+#include <system_error>
+
+#include "platform/files.h"
+#include "platform/log.h"
+
+namespace platform {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool is_damage(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+std::string utc_stamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
+    return text;
+}
+
+bool exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// "ok" from quick_check, or the first problem it reports.
+std::optional<std::string> check_problem(sqlite3* db) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &statement, nullptr) != SQLITE_OK)
+        return std::string(sqlite3_errmsg(db));
+    std::optional<std::string> problem;
+    int rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        std::string answer = text ? text : "";
+        if (answer != "ok") problem = answer;
+    } else {
+        problem = sqlite3_errmsg(db);
+    }
+    sqlite3_finalize(statement);
+    return problem;
+}
+
+}  // namespace
+
+SettingsStore::~SettingsStore() {
+    close();
+}
+
+bool SettingsStore::open(const fs::path& folder) {
+    close();
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    fs::path file = folder / file_name;
+    if (open_file(file)) return true;
+    if (fs::exists(file, ec) && fs::file_size(file, ec) > 0) {
+        path_ = file;
+        set_aside_and_restart("it is not a readable settings database");
+        return !path_.empty();
+    }
+    log::write("settings store: cannot open " + file.string() + "; keeping settings in memory");
+    open_memory();
+    return false;
+}
+
+void SettingsStore::close() {
+    finalize_statements();
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+    path_.clear();
+}
+
+bool SettingsStore::open_file(const fs::path& file) {
+    close();
+    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        close();
+        return false;
+    }
+    path_ = file;
+    // WAL with FULL sync: a commit is on the disk when the write returns, and
+    // a crash mid-write leaves the previous state.
+    bool ok = exec(db_, "PRAGMA journal_mode=WAL") && exec(db_, "PRAGMA synchronous=FULL") &&
+              !check_problem(db_) &&
+              exec(db_,
+                   "CREATE TABLE IF NOT EXISTS settings("
+                   "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)") &&
+              prepare_statements();
+    if (!ok) {
+        close();
+        return false;
+    }
+    return true;
+}
+
+bool SettingsStore::open_memory() {
+    close();
+    if (sqlite3_open(":memory:", &db_) != SQLITE_OK ||
+        !exec(db_,
+              "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+              "value)") ||
+        !prepare_statements()) {
+        close();
+        return false;
+    }
+    return true;
+}
+
+bool SettingsStore::prepare_statements() {
+    auto prepare = [this](const char* sql, sqlite3_stmt** out) {
+        return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr) ==
+               SQLITE_OK;
+    };
+    return prepare("SELECT kind, value FROM settings WHERE key = ?1", &select_) &&
+           prepare(
+               "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3) "
+               "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+               &upsert_) &&
+           prepare("DELETE FROM settings WHERE key = ?1", &remove_) &&
+           prepare("DELETE FROM settings", &remove_all_);
+}
+
+void SettingsStore::finalize_statements() {
+    for (sqlite3_stmt** s : {&select_, &upsert_, &remove_, &remove_all_}) {
+        sqlite3_finalize(*s);
+        *s = nullptr;
+    }
+}
+
+void SettingsStore::set_aside_and_restart(std::string_view reason) {
+    fs::path file = path_;
+    close();
+    if (file.empty()) {
+        open_memory();
+        return;
+    }
+    std::string suffix = ".corrupt-" + utc_stamp();
+    std::error_code ec;
+    fs::path aside = file;
+    aside += suffix;
+    for (int n = 2; fs::exists(aside, ec); ++n) {
+        aside = file;
+        aside += suffix + "-" + std::to_string(n);
+    }
+    fs::rename(file, aside, ec);
+    if (ec) {
+        log::write("settings store: " + file.string() + " is unreadable (" + std::string(reason) +
+                   ") and could not be moved aside; keeping settings in memory");
+        open_memory();
+        return;
+    }
+    // The journal files belong to the damaged database; keep them with it.
+    for (const char* journal : {"-wal", "-shm"}) {
+        fs::path from = file;
+        from += journal;
+        if (!fs::exists(from, ec)) continue;
+        fs::path to = aside;
+        to += journal;
+        fs::rename(from, to, ec);
+    }
+    log::write("settings store: " + file.string() + " is unreadable (" + std::string(reason) +
+               "); moved aside to " + aside.filename().string() + ", starting with defaults");
+    if (!open_file(file)) {
+        log::write("settings store: cannot start a new " + file.string() +
+                   "; keeping settings in memory");
+        open_memory();
+    }
+}
+
+bool SettingsStore::step_done(sqlite3_stmt* statement) {
+    int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (rc == SQLITE_DONE) return true;
+    if (is_damage(rc)) {
+        set_aside_and_restart(sqlite3_errstr(rc));
+    } else {
+        log::write(std::string("settings store: write failed: ") + sqlite3_errstr(rc));
+    }
+    return false;
+}
+
+namespace {
+struct Row {
+    bool found = false;
+    int kind = 0;
+    sqlite3_int64 integer = 0;
+    double real = 0;
+    std::string text;
+};
+}  // namespace
+
+// Reads one key's row; the statement is reset before returning.
+static Row read_row(sqlite3_stmt* select, std::string_view key, int* rc_out) {
+    Row row;
+    sqlite3_bind_text(select, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    int rc = sqlite3_step(select);
+    if (rc == SQLITE_ROW) {
+        row.found = true;
+        row.kind = sqlite3_column_int(select, 0);
+        row.integer = sqlite3_column_int64(select, 1);
+        row.real = sqlite3_column_double(select, 1);
+        if (const auto* t = sqlite3_column_text(select, 1))
+            row.text.assign(reinterpret_cast<const char*>(t),
+                            static_cast<std::size_t>(sqlite3_column_bytes(select, 1)));
+        rc = SQLITE_DONE;
+    }
+    sqlite3_reset(select);
+    sqlite3_clear_bindings(select);
+    *rc_out = rc;
+    return row;
+}
+
+int SettingsStore::get_int(std::string_view key, int fallback) {
+    if (!select_) return fallback;
+    int rc = 0;
+    Row row = read_row(select_, key, &rc);
+    if (is_damage(rc)) set_aside_and_restart(sqlite3_errstr(rc));
+    if (!row.found || row.kind != static_cast<int>(Kind::integer)) return fallback;
+    return static_cast<int>(row.integer);
+}
+
+float SettingsStore::get_float(std::string_view key, float fallback) {
+    if (!select_) return fallback;
+    int rc = 0;
+    Row row = read_row(select_, key, &rc);
+    if (is_damage(rc)) set_aside_and_restart(sqlite3_errstr(rc));
+    if (!row.found || row.kind != static_cast<int>(Kind::real)) return fallback;
+    return static_cast<float>(row.real);
+}
+
+std::string SettingsStore::get_string(std::string_view key, std::string_view fallback) {
+    if (!select_) return std::string(fallback);
+    int rc = 0;
+    Row row = read_row(select_, key, &rc);
+    if (is_damage(rc)) set_aside_and_restart(sqlite3_errstr(rc));
+    if (!row.found || row.kind != static_cast<int>(Kind::text)) return std::string(fallback);
+    return row.text;
+}
+
+bool SettingsStore::has_key(std::string_view key) {
+    if (!select_) return false;
+    int rc = 0;
+    Row row = read_row(select_, key, &rc);
+    if (is_damage(rc)) set_aside_and_restart(sqlite3_errstr(rc));
+    return row.found;
+}
+
+bool SettingsStore::put(std::string_view key, Kind kind, int i, double d, std::string_view s) {
+    // A second try goes to the fresh store when the first found the file damaged.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!upsert_) return false;
+        sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(upsert_, 2, static_cast<int>(kind));
+        switch (kind) {
+            case Kind::integer:
+                sqlite3_bind_int(upsert_, 3, i);
+                break;
+            case Kind::real:
+                sqlite3_bind_double(upsert_, 3, d);
+                break;
+            case Kind::text:
+                sqlite3_bind_text(upsert_, 3, s.data(), static_cast<int>(s.size()),
+                                  SQLITE_TRANSIENT);
+                break;
+        }
+        int rc = sqlite3_step(upsert_);
+        sqlite3_reset(upsert_);
+        sqlite3_clear_bindings(upsert_);
+        if (rc == SQLITE_DONE) return true;
+        if (!is_damage(rc)) {
+            log::write("settings store: could not store \"" + std::string(key) +
+                       "\": " + sqlite3_errstr(rc));
+            return false;
+        }
+        set_aside_and_restart(sqlite3_errstr(rc));
+    }
+    return false;
+}
+
+bool SettingsStore::set_int(std::string_view key, int value) {
+    return put(key, Kind::integer, value, 0, {});
+}
+bool SettingsStore::set_float(std::string_view key, float value) {
+    return put(key, Kind::real, 0, value, {});
+}
+bool SettingsStore::set_string(std::string_view key, std::string_view value) {
+    return put(key, Kind::text, 0, 0, value);
+}
+
+bool SettingsStore::delete_key(std::string_view key) {
+    if (!remove_) return false;
+    sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    return step_done(remove_);
+}
+
+bool SettingsStore::delete_all() {
+    if (!remove_all_) return false;
+    return step_done(remove_all_);
+}
+
+namespace {
+SettingsStore& instance() {
+    static SettingsStore store;
+    return store;
+}
+}  // namespace
+
+SettingsStore& settings() {
+    SettingsStore& store = instance();
+    if (!store.is_open()) store.open(files::data_folder());
+    return store;
+}
+
+void close_settings() {
+    instance().close();
+}
+
+}  // namespace platform

@@ -1,0 +1,83 @@
+#pragma once
+// The settings store: the profile, the settings, the statistics and the score
+// history, as int, float or string values by key. It lives in an SQLite file
+// in the data folder; every write is its own durable transaction, so a value
+// that was set survives a crash right after.
+//
+// A value has the type it was last written with. Reading it as another type
+// answers the caller's default, as an absent key does; has_key() still says
+// true. A database that cannot be read is set aside (renamed with a
+// ".corrupt-<time>" suffix, never overwritten) and a fresh store begins, with
+// one log line; if no file can be opened at all the store keeps its values in
+// memory for the session.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+class SettingsStore {
+  public:
+    static constexpr const char* file_name = "settings.db";
+
+    SettingsStore() = default;
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // Opens (or creates) the store in a folder; closes any store open before.
+    // False when the folder could not hold a file: the store then works in
+    // memory only.
+    bool open(const std::filesystem::path& folder);
+    void close();
+    bool is_open() const { return db_ != nullptr; }
+    // The database file, empty while closed or in memory.
+    const std::filesystem::path& path() const { return path_; }
+
+    int get_int(std::string_view key, int fallback = 0);
+    float get_float(std::string_view key, float fallback = 0.0f);
+    std::string get_string(std::string_view key, std::string_view fallback = {});
+
+    // False (and a log line) when the value could not be stored.
+    bool set_int(std::string_view key, int value);
+    bool set_float(std::string_view key, float value);
+    bool set_string(std::string_view key, std::string_view value);
+
+    bool has_key(std::string_view key);
+    bool delete_key(std::string_view key);
+    bool delete_all();
+
+  private:
+    enum class Kind { integer = 1, real = 2, text = 3 };
+    bool open_file(const std::filesystem::path& file);
+    bool open_memory();
+    bool prepare_statements();
+    void finalize_statements();
+    // Moves an unreadable database (and its journal files) aside and starts
+    // a fresh one in its place.
+    void set_aside_and_restart(std::string_view reason);
+    // Runs a prepared statement to completion; on a sign of a damaged file
+    // restarts the store and answers false.
+    bool step_done(sqlite3_stmt* statement);
+    sqlite3_stmt* find(std::string_view key, Kind kind);
+    bool put(std::string_view key, Kind kind, int i, double d, std::string_view s);
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* select_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* remove_ = nullptr;
+    sqlite3_stmt* remove_all_ = nullptr;
+    std::filesystem::path path_;
+};
+
+// The process-wide store, opened in files::data_folder() on first use.
+SettingsStore& settings();
+
+// Closes the process-wide store; the next settings() call opens it again in
+// the data folder of that moment.
+void close_settings();
+
+}  // namespace platform
