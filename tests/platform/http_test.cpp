@@ -1,0 +1,260 @@
+#include "platform/http.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "platform/log.h"
+#include "platform/services_for_tests.h"
+
+namespace {
+using namespace std::chrono_literals;
+using platform::HttpError;
+using platform::HttpReply;
+using platform::MultipartPart;
+using platform::Pending;
+namespace http = platform::http;
+
+// Lets a server handler hold its answer until the test's frame loop opens it.
+class Gate {
+  public:
+    void open() {
+        std::lock_guard lock(mutex_);
+        open_ = true;
+        changed_.notify_all();
+    }
+    void wait() {
+        std::unique_lock lock(mutex_);
+        changed_.wait_for(lock, 20s, [this] { return open_; });
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool open_ = false;
+};
+
+class HttpTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        platform::reset_services_for_tests(
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        http::reset();
+        platform::log::set_echo(false);
+
+        server_.Post("/notifica_mossa_al_server.php",
+                     [this](const httplib::Request& req, httplib::Response& res) {
+                         gate_.wait();
+                         std::lock_guard lock(mutex_);
+                         received_body_ = req.body;
+                         received_password_ = req.get_param_value("password_game");
+                         ++posts_;
+                         res.set_content("ok", "text/plain");
+                     });
+        server_.Post("/upload_file.php", [this](const httplib::Request&, httplib::Response& res,
+                                                const httplib::ContentReader& reader) {
+            std::vector<httplib::MultipartFormData> parts;
+            reader(
+                [&](const httplib::MultipartFormData& part) {
+                    parts.push_back(part);
+                    return true;
+                },
+                [&](const char* data, std::size_t size) {
+                    parts.back().content.append(data, size);
+                    return true;
+                });
+            std::lock_guard lock(mutex_);
+            parts_ = parts;
+            res.set_content("response ok", "text/plain");
+        });
+        server_.Get("/images_profile/12generated.png",
+                    [this](const httplib::Request& req, httplib::Response& res) {
+                        std::lock_guard lock(mutex_);
+                        received_query_ = req.get_param_value("q");
+                        res.set_content(binary_, "image/png");
+                    });
+        server_.Get("/missing.php", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 404;
+            res.set_content("not here", "text/plain");
+        });
+        server_.Post("/slow.php", [this](const httplib::Request&, httplib::Response& res) {
+            slow_gate_.wait();
+            res.set_content("too late", "text/plain");
+        });
+
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        ASSERT_GT(port_, 0);
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::sleep_for(1ms);
+    }
+
+    void TearDown() override {
+        gate_.open();
+        slow_gate_.open();
+        http::reset();
+        server_.stop();
+        thread_.join();
+        platform::log::set_echo(true);
+    }
+
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+
+    // The frame loop: one poll per frame, counting frames, until the reply is
+    // there. `open_after` frames in, the server's gate opens.
+    int step_frames(const Pending<HttpReply>& reply, int open_after = -1) {
+        int frames = 0;
+        while (!reply.ready() && frames < 30000) {
+            http::poll();
+            ++frames;
+            if (frames == open_after) gate_.open();
+            std::this_thread::sleep_for(1ms);
+        }
+        return frames;
+    }
+
+    static int closed_port() {
+        int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        socklen_t length = sizeof address;
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+        ::close(fd);
+        return ntohs(address.sin_port);
+    }
+
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+    Gate gate_, slow_gate_;
+    std::mutex mutex_;
+    std::string received_body_, received_password_, received_query_;
+    std::vector<httplib::MultipartFormData> parts_;
+    int posts_ = 0;
+    const std::string binary_{"\x89PNG\r\n\x1a\n\0\0\xff\x00tail", 16};
+};
+
+TEST_F(HttpTest, FormPostKeepsFieldOrderAndFramesRunWhileWaiting) {
+    auto reply = http::post_form(url("/notifica_mossa_al_server.php"),
+                                 {{"player", "player1"},
+                                  {"password_game", "a b&c=d+e"},
+                                  {"myid", "12generated"},
+                                  {"string_da_notificare", "05_cuori_rosso,;"},
+                                  {"message", "Però ✓"},
+                                  {"numero_giocatori", "2"}});
+    EXPECT_FALSE(reply.ready());
+    // The server answers only once the loop has run 20 frames: a poll that
+    // waited on the network would never get there.
+    int frames = step_frames(reply, 20);
+    ASSERT_TRUE(reply.ready());
+    EXPECT_GT(frames, 20);
+
+    const HttpReply& r = reply.value();
+    EXPECT_TRUE(r.ok()) << r.message;
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.text(), "ok");
+    std::lock_guard lock(mutex_);
+    EXPECT_EQ(received_body_,
+              "player=player1&password_game=a%20b%26c%3Dd%2Be&myid=12generated&"
+              "string_da_notificare=05_cuori_rosso%2C%3B&message=Per%C3%B2%20%E2%9C%93&"
+              "numero_giocatori=2");
+    EXPECT_EQ(received_password_, "a b&c=d+e");
+    EXPECT_EQ(http::in_flight(), 0u);
+}
+
+TEST_F(HttpTest, MultipartPostSendsFieldsAndFileInOrder) {
+    const std::uint8_t png[] = {0x89, 'P', 'N', 'G', 0, 0xff, 0x0d, 0x0a};
+    auto reply =
+        http::post_multipart(url("/upload_file.php"),
+                             {MultipartPart::text("frameCount", "123"),
+                              MultipartPart::file("upload", "12generated.png", "image/png", png)});
+    step_frames(reply);
+    ASSERT_TRUE(reply.ready());
+    EXPECT_TRUE(reply.value().ok()) << reply.value().message;
+    EXPECT_EQ(reply.value().text(), "response ok");
+
+    std::lock_guard lock(mutex_);
+    ASSERT_EQ(parts_.size(), 2u);
+    EXPECT_EQ(parts_[0].name, "frameCount");
+    EXPECT_EQ(parts_[0].content, "123");
+    EXPECT_TRUE(parts_[0].filename.empty());
+    EXPECT_EQ(parts_[1].name, "upload");
+    EXPECT_EQ(parts_[1].filename, "12generated.png");
+    EXPECT_EQ(parts_[1].content_type, "image/png");
+    EXPECT_EQ(parts_[1].content, std::string(reinterpret_cast<const char*>(png), sizeof png));
+}
+
+TEST_F(HttpTest, GetReturnsBytesUnchanged) {
+    auto reply = http::get(url("/images_profile/12generated.png?q=") + http::percent_encode("a b"));
+    step_frames(reply);
+    ASSERT_TRUE(reply.ready());
+    const HttpReply& r = reply.value();
+    EXPECT_TRUE(r.ok()) << r.message;
+    ASSERT_EQ(r.bytes().size(), binary_.size());
+    EXPECT_TRUE(std::equal(r.bytes().begin(), r.bytes().end(),
+                           reinterpret_cast<const std::uint8_t*>(binary_.data())));
+    std::lock_guard lock(mutex_);
+    EXPECT_EQ(received_query_, "a b");
+}
+
+TEST_F(HttpTest, FailuresGiveDefinedRepliesAndLogLinesWithoutValues) {
+    http::set_timeout_seconds(0.3);
+    struct Case {
+        const char* name;
+        std::string url;
+        HttpError error;
+        int status;
+        std::string body;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"error status", url("/missing.php?userid=secret-query"), HttpError::http_status, 404,
+         "not here", "HTTP status 404"},
+        {"refused", "http://127.0.0.1:" + std::to_string(closed_port()) + "/adduser.php",
+         HttpError::network, 0, "", "adduser.php failed"},
+        {"time-out", url("/slow.php"), HttpError::timeout, 0, "", "time-out"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::log::reset();
+        auto reply = c.status == 404 ? http::get(c.url)
+                                     : http::post_form(c.url, {{"myid", "secret-player-id"}});
+        step_frames(reply);
+        ASSERT_TRUE(reply.ready());
+        const HttpReply& r = reply.value();
+        EXPECT_EQ(r.error, c.error);
+        EXPECT_FALSE(r.ok());
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.text(), c.body);
+        EXPECT_FALSE(r.message.empty());
+        EXPECT_TRUE(platform::log::contains(c.logged));
+        EXPECT_FALSE(platform::log::contains("secret"));
+    }
+}
+
+TEST_F(HttpTest, DroppedRequestStillReachesTheServer) {
+    gate_.open();
+    (void)http::post_form(url("/notifica_mossa_al_server.php"), {{"message_control", "1"}});
+    EXPECT_EQ(http::in_flight(), 1u);
+    for (int frames = 0; http::in_flight() > 0 && frames < 30000; ++frames) {
+        http::poll();
+        std::this_thread::sleep_for(1ms);
+    }
+    std::lock_guard lock(mutex_);
+    EXPECT_EQ(posts_, 1);
+    EXPECT_EQ(received_body_, "message_control=1");
+}
+
+}  // namespace
