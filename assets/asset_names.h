@@ -1,0 +1,81 @@
+#pragma once
+// File names of the generated pictures and sounds, relative to the asset folder.
+// The generator writes exactly these files and the runtime looks them up here,
+// so both sides always agree.
+#include <array>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace assets {
+
+// One colour half of the ordered deck: 52 naturals (value-major, suits
+// fiori, quadri, cuori, picche) and the two jokers.
+inline constexpr int face_count = 54;
+inline constexpr int wood_background_count = 11;
+
+inline constexpr std::array<std::string_view, 4> suit_order = {"fiori", "quadri", "cuori",
+                                                               "picche"};
+
+enum class SoundKind {
+    effect,  // synthesised
+    music,   // synthesised, meant to loop
+    voice,   // spoken prompt
+};
+
+struct SoundEntry {
+    std::string_view name;  // the name the game code uses for the clip
+    std::string_view file;  // file stem under audio/ (ASCII only)
+    SoundKind kind;
+};
+
+inline constexpr std::array<SoundEntry, 22> sound_entries = {{
+    // table scene
+    {"audio_music", "audio_music", SoundKind::music},
+    {"sound", "sound", SoundKind::effect},                    // a card flies or lands
+    {"sound2", "sound2", SoundKind::effect},                  // the local player's turn begins
+    {"suono_rimbalzo", "suono_rimbalzo", SoundKind::effect},  // a refused move bounces back
+    {"burraco_sound", "burraco_sound", SoundKind::effect},    // first burraco of the hand
+    {"tik_clock", "tik_clock", SoundKind::effect},            // turn timer, last ten seconds
+    {"dropzone_sound", "dropzone_sound", SoundKind::effect},  // card dropped on own melds
+    // spoken prompts, one per language
+    {"tuo_turno_voice", "tuo_turno_voice", SoundKind::voice},
+    {"è_sua_vez", "e_sua_vez", SoundKind::voice},
+    {"your_turn", "your_turn", SoundKind::voice},
+    {"es_tu_turno", "es_tu_turno", SoundKind::voice},
+    {"hai_vinto_it", "hai_vinto_it", SoundKind::voice},
+    {"hai_vinto_en", "hai_vinto_en", SoundKind::voice},
+    {"hai_vinto_es", "hai_vinto_es", SoundKind::voice},
+    {"hai_vinto_pt", "hai_vinto_pt", SoundKind::voice},
+    {"hai_perso_it", "hai_perso_it", SoundKind::voice},
+    {"hai_perso_en", "hai_perso_en", SoundKind::voice},
+    {"hai_perso_es", "hai_perso_es", SoundKind::voice},
+    {"hai_perso_pt", "hai_perso_pt", SoundKind::voice},
+    // menu scene
+    {"menu_music", "menu_music", SoundKind::music},
+    {"ding_dong", "ding_dong", SoundKind::effect},          // a match launches
+    {"effect_accept", "effect_accept", SoundKind::effect},  // a challenge was accepted
+}};
+
+inline std::string face_file(int face_index) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "cards/face_%02d.png", face_index);
+    return buf;
+}
+
+inline std::string back_file(std::string_view colore) {
+    return "cards/back_" + std::string(colore) + ".png";
+}
+
+// Index 0 is "sfondo_legnoso", index i > 0 is "sfondo_legnoso<i>".
+inline std::string wood_file(int index) {
+    std::string stem = "sfondo_legnoso";
+    if (index > 0) stem += std::to_string(index);
+    return "backgrounds/" + stem + ".png";
+}
+
+inline std::string sound_file(const SoundEntry& e) {
+    return "audio/" + std::string(e.file) + ".wav";
+}
+
+}  // namespace assets

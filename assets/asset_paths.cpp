@@ -1,0 +1,71 @@
+#include "assets/asset_paths.h"
+
+#include <cstdlib>
+#include <mutex>
+
+#include "assets/asset_names.h"
+
+namespace assets {
+namespace {
+
+std::mutex root_mutex;
+std::string root_override;
+
+std::string join(const std::string& relative) {
+    std::string root = asset_root();
+    if (!root.empty() && root.back() != '/') root += '/';
+    return root + relative;
+}
+
+}  // namespace
+
+std::string asset_root() {
+    {
+        std::lock_guard lock(root_mutex);
+        if (!root_override.empty()) return root_override;
+    }
+    if (const char* env = std::getenv("BURRACO_ASSETS"); env != nullptr && *env != '\0') return env;
+    return BURRACO_DEFAULT_ASSETS;
+}
+
+void set_asset_root(std::string folder) {
+    std::lock_guard lock(root_mutex);
+    root_override = std::move(folder);
+}
+
+std::string card_face_path(int face_index) {
+    if (face_index < 0 || face_index >= face_count) return {};
+    return join(face_file(face_index));
+}
+
+std::string card_back_path(std::string_view colore) {
+    if (colore != "rosso" && colore != "blue") return {};
+    return join(back_file(colore));
+}
+
+std::string wood_background_path(int index) {
+    if (index < 0 || index >= wood_background_count) return {};
+    return join(wood_file(index));
+}
+
+std::string table_music_path() {
+    return sound_path("audio_music");
+}
+
+std::string menu_music_path() {
+    return sound_path("menu_music");
+}
+
+std::string sound_path(std::string_view name) {
+    for (const SoundEntry& e : sound_entries)
+        if (e.name == name) return join(sound_file(e));
+    return {};
+}
+
+std::vector<std::string_view> sound_names() {
+    std::vector<std::string_view> names;
+    for (const SoundEntry& e : sound_entries) names.push_back(e.name);
+    return names;
+}
+
+}  // namespace assets

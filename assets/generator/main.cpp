@@ -1,0 +1,50 @@
+// Draws the card faces, backs and wood backgrounds and synthesises the music
+// and sounds into one folder, at build time.
+//
+//   asset_generator <out_dir> <font_dir> <stamp_file> [espeak-ng]
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "backgrounds.h"
+#include "cards.h"
+#include "glyphs.h"
+#include "sounds.h"
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s <out_dir> <font_dir> <stamp_file> [espeak-ng]\n", argv[0]);
+        return 2;
+    }
+    const std::string out = argv[1];
+    const std::string fonts = argv[2];
+    const std::string stamp = argv[3];
+    const std::string espeak = argc > 4 ? argv[4] : "";
+
+    std::error_code ec;
+    for (const char* sub : {"cards", "backgrounds", "audio"})
+        std::filesystem::create_directories(std::filesystem::path(out) / sub, ec);
+
+    // Fonts and PNG writing need no video or audio device.
+    if (TTF_Init() != 0) {
+        std::fprintf(stderr, "TTF_Init: %s\n", TTF_GetError());
+        return 1;
+    }
+    bool ok;
+    {
+        gen::Glyphs glyphs(fonts);
+        ok = gen::write_cards(glyphs, out);
+    }
+    TTF_Quit();
+    ok = ok && gen::write_wood_backgrounds(out) && gen::write_sounds(out, espeak);
+    IMG_Quit();
+    SDL_Quit();
+    if (!ok) return 1;
+    std::ofstream(stamp) << "generated\n";
+    return 0;
+}
