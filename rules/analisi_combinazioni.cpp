@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
-#include "common/codice_carta.h"
 #include "common/mazzo.h"
 #include "platform/log.h"
 
@@ -15,18 +16,36 @@ constexpr int nessun_seme = -1;
 constexpr int seme_jolly = 4;
 
 // Suits as small numbers: the analysis compares them many times per call.
-int numero_seme(const std::string& seme) {
-    for (std::size_t i = 0; i < common::semi.size(); ++i)
-        if (common::semi[i] == seme) return static_cast<int>(i);
-    return seme_jolly;
+// -1 marks a record that is no card (a name that failed to parse).
+bool uguale(const std::string& s, const char (&parola)[6]) {
+    return s.size() == 5 && std::memcmp(s.data(), parola, 5) == 0;
+}
+bool uguale(const std::string& s, const char (&parola)[7]) {
+    return s.size() == 6 && std::memcmp(s.data(), parola, 6) == 0;
+}
+bool uguale(const std::string& s, const char (&parola)[5]) {
+    return s.size() == 4 && std::memcmp(s.data(), parola, 4) == 0;
+}
+
+int numero_seme(const carta& c) {
+    if (!uguale(c.colore, "rosso") && !uguale(c.colore, "blue")) return -1;
+    if (c.valore == jolly)
+        return uguale(c.seme, "jolly1") || uguale(c.seme, "jolly2") ? seme_jolly : -1;
+    if (c.valore < 1 || c.valore > 14) return -1;
+    // The order of common::semi.
+    if (uguale(c.seme, "fiori")) return 0;
+    if (uguale(c.seme, "quadri")) return 1;
+    if (uguale(c.seme, "cuori")) return 2;
+    if (uguale(c.seme, "picche")) return 3;
+    return -1;
 }
 
 // One card of the working list. `src` points into the caller's cards (laid
 // cards first, then the meld's); the high ace and the gap card are new records.
 struct voce {
-    int valore;
-    int seme;
-    int src;
+    std::int32_t src;
+    std::int8_t valore;
+    std::int8_t seme;
     bool asso_alto = false;
     bool lacuna = false;
 };
@@ -74,7 +93,7 @@ lacune lacune_di(const std::array<int, 16>& conta) {
 void togli_asso_alto(std::vector<voce>& w, std::size_t i, int seme) {
     voce alto = w[i];
     alto.valore = 14;
-    alto.seme = seme;
+    alto.seme = static_cast<std::int8_t>(seme);
     alto.asso_alto = true;
     w.erase(w.begin() + static_cast<std::ptrdiff_t>(i));
     w.push_back(alto);
@@ -93,7 +112,7 @@ int in_fondo(std::vector<voce>& w, std::size_t i) {
 // the filler's new index.
 template <typename Filler>
 int riempi(std::vector<voce>& w, int g, int seme, Filler e_filler) {
-    w.push_back({g, seme, -1, false, true});
+    w.push_back({-1, static_cast<std::int8_t>(g), static_cast<std::int8_t>(seme), false, true});
     ordina(w);
     const auto pos_lacuna = static_cast<std::size_t>(
         std::find_if(w.begin(), w.end(), [](const voce& v) { return v.lacuna; }) - w.begin());
@@ -141,9 +160,10 @@ analisi_combinazione ottobre22_analizzo_combinazioni(std::span<const carta> cart
     w.reserve(totale + 2);
     for (std::size_t i = 0; i < totale; ++i) {
         const carta& c = sorgente(static_cast<int>(i));
-        if (!common::e_carta_valida(c)) return nulla();
-        w.push_back(
-            {c.valore, c.valore == jolly ? seme_jolly : numero_seme(c.seme), static_cast<int>(i)});
+        const int seme = numero_seme(c);
+        if (seme < 0) return nulla();
+        w.push_back({static_cast<std::int32_t>(i), static_cast<std::int8_t>(c.valore),
+                     static_cast<std::int8_t>(seme)});
     }
     ordina(w);
 
