@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <future>
 #include <vector>
 
 #include "assets/asset_names.h"
@@ -62,18 +63,25 @@ Canvas wood(const WoodStyle& st, std::uint32_t seed) {
             std::uint32_t ps = seed + 7919u * (p + 1);
             // Grain runs along the board: slow wander across, slower along.
             float wander = st.waviness * (fbm(lx * 0.01f, y * 0.0025f, ps, 3) - 0.5f) * 2;
-            float phase = (lx + plank_shift[p] + wander) / st.ring_period;
-            float knot_dark = 0;
+            float across = lx + plank_shift[p] + wander;
+            float core = 0, core_phase = 0, knot_dark = 0;
             for (const Knot& k : knots[p]) {
-                float dx = lx - k.x, dy = (y - k.y) * 0.45f;
-                float d = std::sqrt(dx * dx + dy * dy);
-                float influence = std::exp(-(d * d) / (k.radius * k.radius * 4));
-                // Near a knot the grain turns into rings around it.
-                phase = phase * (1 - influence) + (d / (st.ring_period * 0.7f)) * influence;
-                knot_dark = std::max(knot_dark, std::exp(-(d * d) / (k.radius * k.radius * 0.3f)));
+                float dx = lx - k.x, dy = (y - k.y) * 0.4f;
+                float d2 = dx * dx + dy * dy;
+                float r2 = k.radius * k.radius;
+                // Grain lines bow out around the knot instead of running through it.
+                float push = 1.8f * k.radius * std::exp(-d2 / (r2 * 5));
+                across -= dx / std::sqrt(dx * dx + r2 * 0.2f) * push;
+                float w = std::exp(-(d2 * d2) / (r2 * r2 * 1.5f));
+                if (w > core) {
+                    core = w;
+                    core_phase = std::sqrt(d2) / (k.radius * 0.32f);
+                }
+                knot_dark = std::max(knot_dark, std::exp(-d2 / (r2 * 0.15f)));
             }
-            float ring = 0.5f + 0.5f * std::sin(two_pi * phase);
-            ring = std::pow(ring, 3.0f);
+            float grain = std::pow(0.5f + 0.5f * std::sin(two_pi * across / st.ring_period), 3.0f);
+            float rings = std::pow(0.5f + 0.5f * std::sin(two_pi * core_phase), 2.0f);
+            float ring = grain * (1 - core) + rings * core;
             float fibre = fbm(x * 0.35f, y * 0.012f, ps + 17u, 2);
             float blotch = fbm(x * 0.004f, y * 0.002f, seed + 5u, 3);
             float t = std::clamp(0.15f + 0.55f * ring + 0.35f * (fibre - 0.5f) +
@@ -93,14 +101,18 @@ Canvas wood(const WoodStyle& st, std::uint32_t seed) {
 }  // namespace
 
 bool write_wood_backgrounds(const std::string& out_dir) {
-    for (int i = 0; i < assets::wood_background_count; ++i) {
-        std::string path = out_dir + "/" + assets::wood_file(i);
-        if (!wood(styles[i], 1234u + 31u * i).save_png(path)) {
+    // Each picture depends only on its own seed, so they are drawn side by side.
+    std::vector<std::future<bool>> jobs;
+    for (int i = 0; i < assets::wood_background_count; ++i)
+        jobs.push_back(std::async(std::launch::async, [i, &out_dir] {
+            std::string path = out_dir + "/" + assets::wood_file(i);
+            if (wood(styles[i], 1234u + 31u * i).save_png(path)) return true;
             std::fprintf(stderr, "cannot write %s\n", path.c_str());
             return false;
-        }
-    }
-    return true;
+        }));
+    bool ok = true;
+    for (auto& job : jobs) ok = job.get() && ok;
+    return ok;
 }
 
 }  // namespace gen

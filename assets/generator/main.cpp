@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <string>
 
 #include "backgrounds.h"
@@ -35,13 +37,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "TTF_Init: %s\n", TTF_GetError());
         return 1;
     }
+    // Loaded once up front: the lazy load inside IMG_SavePNG is not thread-safe.
+    IMG_Init(IMG_INIT_PNG);
+    // The three families share nothing; the fonts stay on this thread.
+    auto wood = std::async(std::launch::async, gen::write_wood_backgrounds, std::cref(out));
+    auto sounds =
+        std::async(std::launch::async, gen::write_sounds, std::cref(out), std::cref(espeak));
     bool ok;
     {
         gen::Glyphs glyphs(fonts);
         ok = gen::write_cards(glyphs, out);
     }
     TTF_Quit();
-    ok = ok && gen::write_wood_backgrounds(out) && gen::write_sounds(out, espeak);
+    ok = wood.get() && ok;
+    ok = sounds.get() && ok;
     IMG_Quit();
     SDL_Quit();
     if (!ok) return 1;

@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <string_view>
+#include <vector>
 
 #include "assets/asset_names.h"
 #include "music.h"
@@ -125,36 +127,42 @@ bool speak(const std::string& espeak, const Spoken& s, const std::string& path) 
     return std::system(cmd.c_str()) == 0 && std::filesystem::exists(path);
 }
 
+bool write_one(const assets::SoundEntry& e, const std::string& out_dir,
+               const std::string& espeak_path) {
+    std::string path = out_dir + "/" + assets::sound_file(e);
+    bool ok = false;
+    if (e.kind == assets::SoundKind::voice) {
+        auto it = spoken.find(e.name);
+        if (it == spoken.end()) {
+            std::fprintf(stderr, "no text for voice %.*s\n", static_cast<int>(e.name.size()),
+                         e.name.data());
+            return false;
+        }
+        ok = espeak_path.empty() ? write_wav(path, voice_chime())
+                                 : speak(espeak_path, it->second, path);
+    } else {
+        auto it = synthesised.find(e.name);
+        if (it == synthesised.end()) {
+            std::fprintf(stderr, "no recipe for sound %.*s\n", static_cast<int>(e.name.size()),
+                         e.name.data());
+            return false;
+        }
+        ok = write_wav(path, it->second());
+    }
+    if (!ok) std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    return ok;
+}
+
 }  // namespace
 
 bool write_sounds(const std::string& out_dir, const std::string& espeak_path) {
-    for (const assets::SoundEntry& e : assets::sound_entries) {
-        std::string path = out_dir + "/" + assets::sound_file(e);
-        bool ok = false;
-        if (e.kind == assets::SoundKind::voice) {
-            auto it = spoken.find(e.name);
-            if (it == spoken.end()) {
-                std::fprintf(stderr, "no text for voice %.*s\n", static_cast<int>(e.name.size()),
-                             e.name.data());
-                return false;
-            }
-            ok = espeak_path.empty() ? write_wav(path, voice_chime())
-                                     : speak(espeak_path, it->second, path);
-        } else {
-            auto it = synthesised.find(e.name);
-            if (it == synthesised.end()) {
-                std::fprintf(stderr, "no recipe for sound %.*s\n", static_cast<int>(e.name.size()),
-                             e.name.data());
-                return false;
-            }
-            ok = write_wav(path, it->second());
-        }
-        if (!ok) {
-            std::fprintf(stderr, "cannot write %s\n", path.c_str());
-            return false;
-        }
-    }
-    return true;
+    std::vector<std::future<bool>> jobs;
+    for (const assets::SoundEntry& e : assets::sound_entries)
+        jobs.push_back(std::async(std::launch::async, write_one, std::cref(e), std::cref(out_dir),
+                                  std::cref(espeak_path)));
+    bool ok = true;
+    for (auto& job : jobs) ok = job.get() && ok;
+    return ok;
 }
 
 }  // namespace gen
