@@ -83,9 +83,8 @@ std::string percent_encode(std::string_view text);
 // The url-encoded body of a form: name=value pairs joined by "&".
 std::string encode_form(const Form& fields);
 
-// Abandons every request in flight without resolving it, closes kept-open
-// connections and restores the
-// default time-out (tests).
+// Abandons every request in flight without resolving it, closes the
+// connections kept for reuse and restores the default time-out (tests).
 void reset();
 
 }  // namespace http
