@@ -71,6 +71,7 @@ class SettingsStore {
     sqlite3_stmt* remove_ = nullptr;
     sqlite3_stmt* remove_all_ = nullptr;
     std::filesystem::path path_;
+    std::string open_problem_;  // why the last open_file() failed
 };
 
 // The process-wide store, opened in files::data_folder() on first use.

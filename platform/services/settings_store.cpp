@@ -64,7 +64,7 @@ bool SettingsStore::open(const fs::path& folder) {
     if (open_file(file)) return true;
     if (fs::exists(file, ec) && fs::file_size(file, ec) > 0) {
         path_ = file;
-        set_aside_and_restart("it is not a readable settings database");
+        set_aside_and_restart(open_problem_.empty() ? "cannot be opened" : open_problem_);
         return !path_.empty();
     }
     log::write("settings store: cannot open " + file.string() + "; keeping settings in memory");
@@ -81,6 +81,7 @@ void SettingsStore::close() {
 
 bool SettingsStore::open_file(const fs::path& file) {
     close();
+    open_problem_.clear();
     if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
         close();
@@ -89,13 +90,20 @@ bool SettingsStore::open_file(const fs::path& file) {
     path_ = file;
     // WAL with FULL sync: a commit is on the disk when the write returns, and
     // a crash mid-write leaves the previous state.
-    bool ok = exec(db_, "PRAGMA journal_mode=WAL") && exec(db_, "PRAGMA synchronous=FULL") &&
-              !check_problem(db_) &&
-              exec(db_,
-                   "CREATE TABLE IF NOT EXISTS settings("
-                   "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)") &&
-              prepare_statements();
+    bool ok = exec(db_, "PRAGMA journal_mode=WAL") && exec(db_, "PRAGMA synchronous=FULL");
+    if (ok) {
+        if (auto problem = check_problem(db_)) {
+            open_problem_ = *problem;
+            ok = false;
+        }
+    }
+    ok = ok &&
+         exec(db_,
+              "CREATE TABLE IF NOT EXISTS settings("
+              "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)") &&
+         prepare_statements();
     if (!ok) {
+        if (open_problem_.empty()) open_problem_ = sqlite3_errmsg(db_);
         close();
         return false;
     }

@@ -210,7 +210,6 @@ TEST_F(HttpTest, GetReturnsBytesUnchanged) {
 }
 
 TEST_F(HttpTest, FailuresGiveDefinedRepliesAndLogLinesWithoutValues) {
-    http::set_timeout_seconds(0.3);
     struct Case {
         const char* name;
         std::string url;
@@ -218,17 +217,19 @@ TEST_F(HttpTest, FailuresGiveDefinedRepliesAndLogLinesWithoutValues) {
         int status;
         std::string body;
         const char* logged;
+        double timeout = 10;
     };
     const Case cases[] = {
         {"error status", url("/missing.php?userid=secret-query"), HttpError::http_status, 404,
          "not here", "HTTP status 404"},
         {"refused", "http://127.0.0.1:" + std::to_string(closed_port()) + "/adduser.php",
          HttpError::network, 0, "", "adduser.php failed"},
-        {"time-out", url("/slow.php"), HttpError::timeout, 0, "", "time-out"},
+        {"time-out", url("/slow.php"), HttpError::timeout, 0, "", "time-out", 0.3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         platform::log::reset();
+        http::set_timeout_seconds(c.timeout);
         auto reply = c.status == 404 ? http::get(c.url)
                                      : http::post_form(c.url, {{"myid", "secret-player-id"}});
         step_frames(reply);
