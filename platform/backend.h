@@ -1,0 +1,63 @@
+#pragma once
+// What the engine needs from the machine: events in, pictures out, sound.
+// The headless backend does nothing visible; the window backend polls the
+// OS into the engine's event sink, draws the draw list in order and plays
+// sound. Game code never sees which backend runs it.
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/geometry.h"
+#include "platform/input.h"
+
+namespace platform {
+
+class SceneObject;
+class Image;
+class Text;
+
+enum class Orientation { portrait, landscape };
+
+// One object to draw, in child order (later items are drawn on top).
+struct DrawItem {
+    const SceneObject* object = nullptr;
+    Affine world;     // own space (origin at the pivot) to world (logical screen, y up)
+    Rect local_rect;  // the object's rect in its own space
+    float alpha = 1;  // product of the group transparencies above and on it
+    const Image* image = nullptr;  // null when the object has no enabled image
+    const Text* text = nullptr;    // null when the object has no enabled text
+};
+
+struct DrawList {
+    Vec2 screen_size;
+    std::vector<DrawItem> items;
+};
+
+// How a backend talks to the engine while it polls.
+class BackendEvents {
+  public:
+    virtual ~BackendEvents() = default;
+    virtual void pointer_event(const PointerEvent& e) = 0;
+    virtual void screen_resized(Vec2 logical_size) = 0;
+    virtual void application_paused(bool paused) = 0;
+    virtual void quit_requested() = 0;
+};
+
+class Backend {
+  public:
+    virtual ~Backend() = default;
+    // Logical screen size (the window's size divided by its display scale).
+    virtual Vec2 screen_size() const = 0;
+    // Asks for an orientation; a backend that can rotate answers true and
+    // reports the new size through screen_resized. False: the engine swaps
+    // the logical width and height itself.
+    virtual bool request_orientation(Orientation) { return false; }
+    // The input phase: OS events to the engine.
+    virtual void poll_events(BackendEvents& events) = 0;
+    virtual void draw(const DrawList& list) = 0;
+    virtual void present() = 0;
+    virtual AudioOutput& audio() = 0;
+    // Frame pacing for real-time backends (a frame-rate cap without vsync).
+    virtual void wait_for_next_frame() {}
+};
+
+}  // namespace platform

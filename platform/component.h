@@ -1,0 +1,126 @@
+#pragma once
+// A component: behaviour attached to a scene object, driven by the frame loop
+// through its steps, and the owner of timed routines and repeating calls.
+//
+// Steps, in the order an object lives them:
+//   on_created   when the object is first active in a scene (even if the
+//                component is disabled)
+//   on_enabled   each time the component becomes enabled on an active object
+//   on_start     once, in the first frame after creation, before its first
+//                on_update (waits while the component is disabled or inactive)
+//   on_update    every frame while enabled on an active object
+//   on_disabled  each time it stops being enabled and active
+//   on_destroyed at the end of the frame in which it or its object was destroyed
+//
+// Routines end when the object is deactivated or destroyed, or the component
+// is destroyed; disabling the component alone does not end them. Repeating
+// calls keep running while the object is inactive or the component disabled
+// and stop when the component or its object is destroyed.
+//
+// Components are cloned with their templates: derive from ComponentOf<T>,
+// which copy-constructs T. Pointers a component holds to other objects are
+// copied as they are, so a component that needs its siblings finds them in
+// on_created or on_start.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "platform/routine.h"
+
+namespace platform {
+
+class SceneObject;
+class Engine;
+class Scheduler;
+void destroy(SceneObject& object);
+
+class Component {
+  public:
+    virtual ~Component() = default;
+    Component& operator=(const Component&) = delete;
+
+    SceneObject& object() const { return *object_; }
+    // Null while the object is not in a scene (a template).
+    Engine* engine() const;
+
+    bool enabled() const { return enabled_; }
+    void set_enabled(bool enabled);
+    bool is_active_and_enabled() const;
+    bool destroyed() const { return destroyed_; }
+
+    virtual std::unique_ptr<Component> clone() const = 0;
+
+    // Starts r at once (it runs up to its first wait). Refused, with a log
+    // line, when the object is not active in a scene.
+    RoutineHandle start_routine(Routine r);
+    void stop_routine(RoutineHandle h);
+    void stop_all_routines();
+    bool routine_running(RoutineHandle h) const;
+
+    // A repeating call by name: first after first_delay seconds, then every
+    // period seconds. One schedule per name: scheduling a name again replaces
+    // its schedule. A period of 0 or less repeats every frame.
+    void schedule(std::string name, double first_delay, double period, std::function<void()> call);
+    // A one-shot call by name after delay seconds (also replaces that name).
+    void call_after(std::string name, double delay, std::function<void()> call);
+    void cancel(std::string_view name);
+    void cancel_all_scheduled();
+    bool is_scheduled(std::string_view name) const;
+
+    // Shorthands for code inside components.
+    double time() const;
+    double delta_time() const;
+    template <class T>
+    T* get_component() const;
+
+  protected:
+    Component() = default;
+    // A clone copies the enabled flag and nothing of the original's life.
+    Component(const Component& other) : enabled_(other.enabled_) {}
+
+    virtual void on_created() {}
+    virtual void on_enabled() {}
+    virtual void on_start() {}
+    virtual void on_update() {}
+    virtual void on_disabled() {}
+    virtual void on_destroyed() {}
+    virtual void on_rect_size_changed() {}
+    virtual void on_application_pause(bool /*paused*/) {}
+    virtual void on_screen_size_changed(Vec2 /*logical_size*/) {}
+
+  private:
+    friend class SceneObject;
+    friend class Engine;
+    friend class Scheduler;
+    friend class Scene;
+    friend void destroy(SceneObject& object);
+
+    SceneObject* object_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool enabled_called_ = false;  // on_enabled ran and on_disabled has not
+    bool started_ = false;
+    bool start_queued_ = false;
+    bool destroyed_ = false;
+    std::int64_t created_frame_ = 0;
+    std::vector<std::uint64_t> routines_;
+    std::vector<std::pair<std::string, std::uint64_t>> scheduled_;
+};
+
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
+  public:
+    std::unique_ptr<Component> clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+
+  protected:
+    using Base::Base;
+};
+
+}  // namespace platform

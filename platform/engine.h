@@ -1,0 +1,120 @@
+#pragma once
+// The engine: owns the clock, the timed-work scheduler, the current scene,
+// input and the backend, and runs frames. One frame, in order:
+//   1. input: service ticks (e.g. the HTTP client's poll), backend events,
+//      pointer gestures
+//   2. start steps of components created in an earlier frame
+//   3. per-frame steps
+//   4. due repeating calls and routines (in the order they fell due; ties in
+//      the order they were scheduled), and routines whose Pending is ready
+//   5. layouts (and rect-size notifications)
+//   6. deferred destroys, then a requested scene load
+//   7. drawing and present
+// While paused, a frame only runs phase 1 and the game clock stands still.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/clock.h"
+#include "platform/input.h"
+#include "platform/scene.h"
+#include "platform/scheduler.h"
+
+namespace platform {
+
+class Engine : public BackendEvents {
+  public:
+    // Headless when no backend is given.
+    explicit Engine(std::unique_ptr<Backend> backend = nullptr, double step_seconds = 1.0 / 60.0);
+    ~Engine() override;
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine most recently made and still alive (null if none).
+    static Engine* current();
+
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Input& input() { return input_; }
+    Backend& backend() { return *backend_; }
+    AudioOutput& audio() { return backend_->audio(); }
+
+    // Scenes. Before any load the engine has an empty scene named "".
+    void register_scene(std::string name, SceneBuilder builder);
+    // Asked during a frame: done at the end of it. Asked between frames: at once.
+    void load_scene(std::string name);
+    Scene& scene() { return *scene_; }
+    const std::string& pending_scene_load() const { return pending_load_; }
+
+    // The logical screen. Setting it resizes every root canvas and tells the
+    // components (on_screen_size_changed) at once.
+    Vec2 screen_size() const { return screen_; }
+    void set_screen_size(Vec2 size);
+    Orientation orientation() const {
+        return screen_.x < screen_.y ? Orientation::portrait : Orientation::landscape;
+    }
+    void set_orientation(Orientation o);
+
+    // Called at every input phase, in the order added; a name replaces.
+    void add_service_tick(std::string name, std::function<void()> tick);
+    void remove_service_tick(const std::string& name);
+
+    void step();
+    void step_frames(std::int64_t frames);
+    // Runs frames until the clock has advanced by at least seconds.
+    void step_seconds(double seconds);
+    // The app's loop: frames until quit.
+    void run();
+    void quit() { quit_ = true; }
+    bool quitting() const { return quit_; }
+    bool in_frame() const { return in_frame_; }
+
+    bool paused() const { return paused_; }
+    void set_paused(bool paused);
+
+    // BackendEvents.
+    void pointer_event(const PointerEvent& e) override { input_.queue(e); }
+    void screen_resized(Vec2 logical_size) override { set_screen_size(logical_size); }
+    void application_paused(bool paused) override { set_paused(paused); }
+    void quit_requested() override { quit(); }
+
+    // Internals used by scene objects and components.
+    void queue_start(Component& c);
+    void defer_destroy(std::unique_ptr<SceneObject> object);
+    void defer_destroy(Component& c);
+    void build_draw_list(DrawList& out) const;
+
+  private:
+    void run_starts();
+    void run_updates();
+    void run_layouts();
+    void run_destroys();
+    void perform_load(const std::string& name);
+    void for_each_component(const std::function<void(Component&)>& fn);
+
+    std::unique_ptr<Backend> backend_;
+    Clock clock_;
+    Scheduler scheduler_;
+    Input input_;
+    Vec2 screen_;
+    std::map<std::string, SceneBuilder, std::less<>> builders_;
+    std::unique_ptr<Scene> scene_;
+    std::string pending_load_;
+    bool load_requested_ = false;
+    std::vector<std::pair<std::string, std::function<void()>>> ticks_;
+    std::vector<Component*> start_queue_;
+    std::vector<Component*> update_list_;
+    std::vector<std::unique_ptr<SceneObject>> graveyard_;
+    std::vector<Component*> dead_components_;
+    DrawList draw_list_;
+    bool in_frame_ = false;
+    bool paused_ = false;
+    bool quit_ = false;
+};
+
+}  // namespace platform

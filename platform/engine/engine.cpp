@@ -1,0 +1,337 @@
+#include "platform/engine.h"
+
+#include <algorithm>
+
+#include "platform/group.h"
+#include "platform/headless_backend.h"
+#include "platform/image.h"
+#include "platform/layout.h"
+#include "platform/log.h"
+#include "platform/text.h"
+
+namespace platform {
+
+namespace {
+Engine* current_engine = nullptr;
+
+void collect_live(SceneObject& o, std::vector<SceneObject*>& out) {
+    if (!o.live()) return;
+    out.push_back(&o);
+    for (const auto& c : o.children()) collect_live(*c, out);
+}
+}  // namespace
+
+Engine::Engine(std::unique_ptr<Backend> backend, double step_seconds)
+    : backend_(backend ? std::move(backend) : std::make_unique<HeadlessBackend>()),
+      clock_(step_seconds),
+      scheduler_(clock_),
+      screen_(backend_->screen_size()),
+      scene_(std::make_unique<Scene>(*this, "")) {
+    current_engine = this;
+}
+
+Engine::~Engine() {
+    // Tear the scene down with its steps while the scheduler still stands.
+    const bool was_in_frame = in_frame_;
+    in_frame_ = true;
+    while (!scene_->root().children().empty()) destroy(*scene_->root().children().back());
+    for (const auto& c : scene_->root().components()) scene_->root().destroy_component(*c);
+    run_destroys();
+    in_frame_ = was_in_frame;
+    scene_.reset();
+    if (current_engine == this) current_engine = nullptr;
+}
+
+Engine* Engine::current() {
+    return current_engine;
+}
+
+void Engine::register_scene(std::string name, SceneBuilder builder) {
+    builders_[std::move(name)] = std::move(builder);
+}
+
+void Engine::load_scene(std::string name) {
+    if (in_frame_) {
+        pending_load_ = std::move(name);
+        load_requested_ = true;
+        return;
+    }
+    perform_load(name);
+}
+
+void Engine::perform_load(const std::string& name) {
+    auto it = builders_.find(name);
+    if (it == builders_.end()) {
+        log::write("scene " + name + " not loaded: no builder registered");
+        return;
+    }
+    auto next = std::make_unique<Scene>(*this, name);
+
+    // Survivors move to the new root as they stand, in tree order.
+    std::vector<SceneObject*> survivors;
+    auto find_survivors = [&](auto& self, SceneObject& o) -> void {
+        for (const auto& c : o.children()) {
+            if (c->survives_scene_load()) {
+                survivors.push_back(c.get());
+            } else {
+                self(self, *c);
+            }
+        }
+    };
+    find_survivors(find_survivors, scene_->root());
+    for (SceneObject* s : survivors) {
+        std::unique_ptr<SceneObject> owned = s->parent()->release_child(*s);
+        next->root().adopt(std::move(owned), next->root().children().size());
+        s->refresh_subtree();
+    }
+
+    const bool was_in_frame = in_frame_;
+    in_frame_ = true;
+    SceneObject& old_root = scene_->root();
+    while (!old_root.children().empty()) destroy(*old_root.children().back());
+    for (const auto& c : old_root.components()) old_root.destroy_component(*c);
+    run_destroys();
+    in_frame_ = was_in_frame;
+
+    scene_ = std::move(next);
+    log::write("scene " + name + " loaded");
+    const SceneBuilder builder = it->second;
+    builder(*scene_);
+}
+
+void Engine::set_screen_size(Vec2 size) {
+    if (size == screen_) return;
+    screen_ = size;
+    for_each_component([&](Component& c) { c.on_screen_size_changed(size); });
+}
+
+void Engine::set_orientation(Orientation o) {
+    if (orientation() == o) return;
+    if (!backend_->request_orientation(o)) set_screen_size(Vec2{screen_.y, screen_.x});
+}
+
+void Engine::set_paused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    for_each_component([&](Component& c) { c.on_application_pause(paused); });
+}
+
+void Engine::add_service_tick(std::string name, std::function<void()> tick) {
+    for (auto& [n, t] : ticks_) {
+        if (n == name) {
+            t = std::move(tick);
+            return;
+        }
+    }
+    ticks_.emplace_back(std::move(name), std::move(tick));
+}
+
+void Engine::remove_service_tick(const std::string& name) {
+    ticks_.erase(std::remove_if(ticks_.begin(), ticks_.end(),
+                                [&](const auto& t) { return t.first == name; }),
+                 ticks_.end());
+}
+
+void Engine::for_each_component(const std::function<void(Component&)>& fn) {
+    std::vector<SceneObject*> objects;
+    collect_live(scene_->root(), objects);
+    for (SceneObject* o : objects) {
+        for (std::size_t i = 0; i < o->components().size(); ++i) {
+            Component& c = *o->components()[i];
+            if (c.created_ && !c.destroyed_) fn(c);
+        }
+    }
+}
+
+void Engine::queue_start(Component& c) {
+    c.start_queued_ = true;
+    start_queue_.push_back(&c);
+}
+
+void Engine::defer_destroy(std::unique_ptr<SceneObject> object) {
+    if (object) graveyard_.push_back(std::move(object));
+}
+
+void Engine::defer_destroy(Component& c) {
+    dead_components_.push_back(&c);
+}
+
+void Engine::step() {
+    in_frame_ = true;
+    if (!paused_) clock_.advance();
+
+    const auto ticks = ticks_;
+    for (const auto& [name, tick] : ticks) tick();
+    backend_->poll_events(*this);
+    if (paused_) {
+        in_frame_ = false;
+        return;
+    }
+    input_.process(*scene_, clock_);
+
+    run_starts();
+    run_updates();
+    scheduler_.run_due();
+    run_layouts();
+    run_destroys();
+    if (load_requested_) {
+        load_requested_ = false;
+        const std::string name = std::move(pending_load_);
+        pending_load_.clear();
+        perform_load(name);
+    }
+
+    backend_->audio().update(clock_.time());
+    build_draw_list(draw_list_);
+    backend_->draw(draw_list_);
+    backend_->present();
+    in_frame_ = false;
+}
+
+void Engine::step_frames(std::int64_t frames) {
+    for (std::int64_t i = 0; i < frames; ++i) step();
+}
+
+void Engine::step_seconds(double seconds) {
+    const std::int64_t target = clock_.first_frame_at(clock_.time() + seconds);
+    while (clock_.frame() < target && !quit_) {
+        const std::int64_t before = clock_.frame();
+        step();
+        if (clock_.frame() == before) break;  // paused: the clock stands still
+    }
+}
+
+void Engine::run() {
+    while (!quit_) {
+        step();
+        backend_->wait_for_next_frame();
+    }
+}
+
+void Engine::run_starts() {
+    std::vector<Component*> queued;
+    queued.swap(start_queue_);
+    for (Component* c : queued) {
+        if (c->destroyed_ || c->started_) {
+            c->start_queued_ = false;
+            continue;
+        }
+        if (c->created_frame_ >= clock_.frame() || !c->is_active_and_enabled()) {
+            start_queue_.push_back(c);
+            continue;
+        }
+        c->start_queued_ = false;
+        c->started_ = true;
+        c->on_start();
+    }
+}
+
+void Engine::run_updates() {
+    update_list_.clear();
+    std::vector<SceneObject*> objects;
+    collect_live(scene_->root(), objects);
+    for (SceneObject* o : objects) {
+        for (const auto& c : o->components()) {
+            if (c->started_ && c->enabled_ && !c->destroyed_) update_list_.push_back(c.get());
+        }
+    }
+    for (Component* c : update_list_) {
+        if (c->is_active_and_enabled()) c->on_update();
+    }
+}
+
+void Engine::run_layouts() {
+    std::vector<SceneObject*> objects;
+    for (int pass = 0; pass < 4; ++pass) {
+        objects.clear();
+        collect_live(scene_->root(), objects);
+        for (SceneObject* o : objects) {
+            const Vec2 size = o->rect().size();
+            const bool changed = o->has_size_ && !(size == o->last_size_);
+            o->last_size_ = size;
+            o->has_size_ = true;
+            if (!changed) continue;
+            for (std::size_t i = 0; i < o->components().size(); ++i) {
+                Component& c = *o->components()[i];
+                if (c.is_active_and_enabled()) c.on_rect_size_changed();
+            }
+        }
+        bool placed = false;
+        for (SceneObject* o : objects) {
+            for (const auto& c : o->components()) {
+                if (!c->is_active_and_enabled()) continue;
+                if (auto* layout = dynamic_cast<LayoutGroup*>(c.get())) {
+                    placed = layout->update_layout() || placed;
+                }
+            }
+        }
+        if (!placed) break;
+    }
+}
+
+void Engine::run_destroys() {
+    while (!dead_components_.empty() || !graveyard_.empty()) {
+        start_queue_.erase(std::remove_if(start_queue_.begin(), start_queue_.end(),
+                                          [](Component* c) { return c->destroyed_; }),
+                           start_queue_.end());
+        std::vector<Component*> components;
+        components.swap(dead_components_);
+        for (Component* c : components) {
+            if (c->created_) c->on_destroyed();
+            auto& list = c->object_->components_;
+            list.erase(std::remove_if(list.begin(), list.end(),
+                                      [&](const auto& p) { return p.get() == c; }),
+                       list.end());
+        }
+        std::vector<std::unique_ptr<SceneObject>> objects;
+        objects.swap(graveyard_);
+        for (auto& root : objects) {
+            std::vector<SceneObject*> order;
+            auto walk = [&](auto& self, SceneObject& o) -> void {
+                order.push_back(&o);
+                for (const auto& ch : o.children()) self(self, *ch);
+            };
+            walk(walk, *root);
+            for (SceneObject* o : order) {
+                for (std::size_t i = 0; i < o->components().size(); ++i) {
+                    Component& c = *o->components()[i];
+                    if (c.created_) c.on_destroyed();
+                }
+            }
+        }
+        start_queue_.erase(std::remove_if(start_queue_.begin(), start_queue_.end(),
+                                          [](Component* c) { return c->destroyed_; }),
+                           start_queue_.end());
+        objects.clear();
+    }
+}
+
+void Engine::build_draw_list(DrawList& out) const {
+    out.items.clear();
+    out.screen_size = screen_;
+    auto visit = [&](auto& self, const SceneObject& o, const Affine& parent_world,
+                     float parent_alpha) -> void {
+        if (!o.live()) return;
+        const Affine world = parent_world * o.rect().local_to_parent();
+        float alpha = parent_alpha;
+        const Image* image = nullptr;
+        const Text* text = nullptr;
+        for (const auto& c : o.components()) {
+            if (!c->is_active_and_enabled()) continue;
+            if (auto* g = dynamic_cast<const GroupTransparency*>(c.get())) {
+                alpha *= g->alpha;
+            } else if (auto* i = dynamic_cast<const Image*>(c.get())) {
+                if (image == nullptr) image = i;
+            } else if (auto* t = dynamic_cast<const Text*>(c.get())) {
+                if (text == nullptr) text = t;
+            }
+        }
+        if (image != nullptr || text != nullptr) {
+            out.items.push_back(DrawItem{&o, world, o.rect().local_rect(), alpha, image, text});
+        }
+        for (const auto& child : o.children()) self(self, *child, world, alpha);
+    };
+    visit(visit, scene_->root(), Affine{}, 1.0f);
+}
+
+}  // namespace platform

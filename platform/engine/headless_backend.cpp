@@ -1,0 +1,27 @@
+#include "platform/headless_backend.h"
+
+namespace platform {
+
+void HeadlessBackend::queue_resize(Vec2 size) {
+    resize_queued_ = true;
+    queued_size_ = size;
+}
+
+void HeadlessBackend::poll_events(BackendEvents& events) {
+    if (resize_queued_) {
+        resize_queued_ = false;
+        screen_ = queued_size_;
+        events.screen_resized(screen_);
+    }
+    std::vector<PointerEvent> batch;
+    batch.swap(queued_);
+    for (const PointerEvent& e : batch) events.pointer_event(e);
+}
+
+void HeadlessBackend::draw(const DrawList& list) {
+    ++frames_drawn_;
+    last_items_ = list.items.size();
+    if (keep_list_) last_list_ = list;
+}
+
+}  // namespace platform

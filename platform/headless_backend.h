@@ -1,0 +1,45 @@
+#pragma once
+// No window, no sound device: the default backend of tests. Drawing counts
+// frames and items, audio is recorded, events come from Input or from
+// events queued here.
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace platform {
+
+class HeadlessBackend : public Backend {
+  public:
+    explicit HeadlessBackend(Vec2 screen = {1080, 1920}) : screen_(screen) {}
+
+    Vec2 screen_size() const override { return screen_; }
+    void poll_events(BackendEvents& events) override;
+    void draw(const DrawList& list) override;
+    void present() override { ++presented_; }
+    RecordingAudioOutput& audio() override { return audio_; }
+
+    // Delivered at the next input phase, as a window backend would.
+    void queue_event(const PointerEvent& e) { queued_.push_back(e); }
+    void queue_resize(Vec2 size);
+
+    int frames_drawn() const { return frames_drawn_; }
+    int presented() const { return presented_; }
+    std::size_t last_item_count() const { return last_items_; }
+    const DrawList& last_draw_list() const { return last_list_; }
+    // Keep a copy of each frame's draw list (off by default: it costs).
+    void set_keep_draw_list(bool keep) { keep_list_ = keep; }
+
+  private:
+    Vec2 screen_;
+    std::vector<PointerEvent> queued_;
+    bool resize_queued_ = false;
+    Vec2 queued_size_;
+    int frames_drawn_ = 0;
+    int presented_ = 0;
+    std::size_t last_items_ = 0;
+    bool keep_list_ = false;
+    DrawList last_list_;
+    RecordingAudioOutput audio_;
+};
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+// An on/off switch: a tap flips it, and every change (by tap or by code)
+// tells the change listeners the new value.
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/input.h"
+
+namespace platform {
+
+class Toggle : public ComponentOf<Toggle>, public PointerHandler {
+  public:
+    using ListenerId = std::uint64_t;
+
+    bool interactable = true;
+
+    bool is_on() const { return on_; }
+    void set_on(bool on);
+    // Sets the value without telling the listeners.
+    void set_on_silently(bool on) { on_ = on; }
+
+    ListenerId add_listener(std::function<void(bool)> listener);
+    void remove_listener(ListenerId id);
+    void remove_all_listeners() { listeners_.clear(); }
+
+    unsigned gestures() const override { return gesture_tap; }
+    void on_tap(const PointerInfo&) override;
+
+  private:
+    bool on_ = false;
+    std::vector<std::pair<ListenerId, std::function<void(bool)>>> listeners_;
+    ListenerId next_id_ = 1;
+};
+
+}  // namespace platform
