@@ -69,7 +69,7 @@ class RecordingAudioOutput : public AudioOutput {
     double now_ = 0;
 };
 
-class AudioSource : public ComponentOf<AudioSource> {
+class AudioSource : public Component {
   public:
     AudioClipRef clip;
     bool loop = false;
@@ -77,7 +77,7 @@ class AudioSource : public ComponentOf<AudioSource> {
     AudioSource() = default;
     // A clone plays nothing yet.
     AudioSource(const AudioSource& other)
-        : ComponentOf(other),
+        : Component(other),
           clip(other.clip),
           loop(other.loop),
           volume_(other.volume_),

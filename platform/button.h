@@ -13,7 +13,7 @@
 
 namespace platform {
 
-class Button : public ComponentOf<Button>, public PointerHandler {
+class Button : public Component, public PointerHandler {
   public:
     using ListenerId = std::uint64_t;
 

@@ -17,8 +17,8 @@
 // calls keep running while the object is inactive or the component disabled
 // and stop when the component or its object is destroyed.
 //
-// Components are cloned with their templates: derive from ComponentOf<T>,
-// which copy-constructs T. Pointers a component holds to other objects are
+// Components are cloned with their templates by the copy constructor of the
+// type they were added as (add_component<T>). Pointers a component holds to other objects are
 // copied as they are, so a component that needs its siblings finds them in
 // on_created or on_start.
 #include <cstdint>
@@ -26,6 +26,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -53,7 +54,9 @@ class Component {
     bool is_active_and_enabled() const;
     bool destroyed() const { return destroyed_; }
 
-    virtual std::unique_ptr<Component> clone() const = 0;
+    // A copy made by the copy constructor of the type it was added as (null,
+    // and so left out of clones, when that type cannot be copied).
+    std::unique_ptr<Component> clone() const { return cloner_ ? cloner_(*this) : nullptr; }
 
     // Starts r at once (it runs up to its first wait). Refused, with a log
     // line, when the object is not active in a scene.
@@ -81,7 +84,7 @@ class Component {
   protected:
     Component() = default;
     // A clone copies the enabled flag and nothing of the original's life.
-    Component(const Component& other) : enabled_(other.enabled_) {}
+    Component(const Component& other) : enabled_(other.enabled_), cloner_(other.cloner_) {}
 
     virtual void on_created() {}
     virtual void on_enabled() {}
@@ -100,8 +103,19 @@ class Component {
     friend class Scene;
     friend void destroy(SceneObject& object);
 
+    using Cloner = std::unique_ptr<Component> (*)(const Component&);
+    template <class T>
+    static std::unique_ptr<Component> clone_as(const Component& c) {
+        if constexpr (std::is_copy_constructible_v<T>) {
+            return std::make_unique<T>(static_cast<const T&>(c));
+        } else {
+            return nullptr;
+        }
+    }
+
     SceneObject* object_ = nullptr;
     bool enabled_ = true;
+    Cloner cloner_ = nullptr;
     bool created_ = false;
     bool enabled_called_ = false;  // on_enabled ran and on_disabled has not
     bool started_ = false;
@@ -112,13 +126,10 @@ class Component {
     std::vector<std::pair<std::string, std::uint64_t>> scheduled_;
 };
 
+// Kept for code that names its base this way; deriving from Component (or
+// from a ready-made component) directly is the same.
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
-  public:
-    std::unique_ptr<Component> clone() const override {
-        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
-    }
-
   protected:
     using Base::Base;
 };

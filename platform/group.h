@@ -5,7 +5,7 @@
 
 namespace platform {
 
-class GroupTransparency : public ComponentOf<GroupTransparency> {
+class GroupTransparency : public Component {
   public:
     float alpha = 1;
     // False: nothing in the subtree is hit by the pointer.

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-class Image : public ComponentOf<Image> {
+class Image : public Component {
   public:
     PictureRef picture;
     Color color{1, 1, 1, 1};

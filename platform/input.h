@@ -68,8 +68,8 @@ class PointerHandler {
 };
 
 // Taps, presses and long presses as callbacks, or overridden by a subclass
-// (class my_tap : public ComponentOf<my_tap, TapHandler>).
-class TapHandler : public ComponentOf<TapHandler>, public PointerHandler {
+// (class my_tap : public TapHandler).
+class TapHandler : public Component, public PointerHandler {
   public:
     std::function<void()> tapped;
     std::function<void()> pressed;
@@ -91,7 +91,7 @@ class TapHandler : public ComponentOf<TapHandler>, public PointerHandler {
     }
 };
 
-class Draggable : public ComponentOf<Draggable>, public PointerHandler {
+class Draggable : public Component, public PointerHandler {
   public:
     bool follow_pointer = true;
     std::function<void(const PointerInfo&)> drag_began;
@@ -111,7 +111,7 @@ class Draggable : public ComponentOf<Draggable>, public PointerHandler {
     }
 };
 
-class DropZone : public ComponentOf<DropZone>, public PointerHandler {
+class DropZone : public Component, public PointerHandler {
   public:
     std::function<void(SceneObject& dragged)> dropped;
 
@@ -155,6 +155,7 @@ class Input {
     bool down_ = false;
     bool dragging_ = false;
     bool long_fired_ = false;
+    bool moved_far_ = false;  // past the threshold since the press: no long press
     Vec2 press_at_;
     Vec2 last_;
     double press_time_ = 0;

@@ -47,7 +47,7 @@ class LayoutGroup : public Component {
 };
 
 // Children left to right.
-class RowLayout : public ComponentOf<RowLayout, LayoutGroup> {
+class RowLayout : public LayoutGroup {
   public:
     float spacing = 0;
 
@@ -57,7 +57,7 @@ class RowLayout : public ComponentOf<RowLayout, LayoutGroup> {
 };
 
 // Children top to bottom (the first child on top).
-class ColumnLayout : public ComponentOf<ColumnLayout, LayoutGroup> {
+class ColumnLayout : public LayoutGroup {
   public:
     float spacing = 0;
 
@@ -68,7 +68,7 @@ class ColumnLayout : public ComponentOf<ColumnLayout, LayoutGroup> {
 
 // Cells of cell_size filled left to right, then top to bottom, starting at the
 // upper left.
-class GridLayout : public ComponentOf<GridLayout, LayoutGroup> {
+class GridLayout : public LayoutGroup {
   public:
     enum class Constraint { flexible, fixed_columns, fixed_rows };
     Vec2 cell_size{100, 100};

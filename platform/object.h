@@ -81,6 +81,7 @@ class SceneObject {
     template <class T, class... Args>
     T& add_component(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        owned->cloner_ = &Component::clone_as<T>;
         T& ref = *owned;
         attach_component(std::move(owned));
         return ref;

@@ -35,7 +35,7 @@ struct TextRun {
 
 std::vector<TextRun> parse_rich_text(std::string_view text);
 
-class Text : public ComponentOf<Text> {
+class Text : public Component {
   public:
     float font_size = 14;
     Color color{0, 0, 0, 1};

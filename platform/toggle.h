@@ -11,7 +11,7 @@
 
 namespace platform {
 
-class Toggle : public ComponentOf<Toggle>, public PointerHandler {
+class Toggle : public Component, public PointerHandler {
   public:
     using ListenerId = std::uint64_t;
 

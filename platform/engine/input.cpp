@@ -83,7 +83,7 @@ SceneObject* Input::hit_test(const Scene& scene, Vec2 p, const SceneObject* igno
 
 void Input::clear() {
     events_.clear();
-    down_ = dragging_ = long_fired_ = false;
+    down_ = dragging_ = long_fired_ = moved_far_ = false;
     hit_ = press_target_ = tap_target_ = drag_target_ = 0;
 }
 
@@ -104,7 +104,8 @@ void Input::process(Scene& scene, const Clock& clock) {
                 break;
         }
     }
-    if (down_ && !dragging_ && !long_fired_ && clock.time() - press_time_ >= long_press_seconds) {
+    if (down_ && !dragging_ && !long_fired_ && !moved_far_ &&
+        clock.time() - press_time_ >= long_press_seconds) {
         SceneObject* hit = find_object_by_id(hit_);
         auto handlers = handlers_for(hit, gesture_long_press, nullptr);
         if (!handlers.empty()) {
@@ -120,6 +121,7 @@ void Input::on_press(Scene& scene, Vec2 p, double now) {
     down_ = true;
     dragging_ = false;
     long_fired_ = false;
+    moved_far_ = false;
     press_at_ = last_ = p;
     press_time_ = now;
     SceneObject* hit = hit_test(scene, p);
@@ -142,6 +144,7 @@ void Input::on_move(Scene& scene, Vec2 p) {
     if (!down_) return;
     if (!dragging_) {
         if (distance(p, press_at_) <= drag_threshold) return;
+        moved_far_ = true;
         SceneObject* owner = nullptr;
         auto handlers = handlers_for(find_object_by_id(hit_), gesture_drag, &owner);
         if (handlers.empty()) return;

@@ -291,7 +291,13 @@ std::unique_ptr<SceneObject> clone(const SceneObject& prototype) {
         to.rect_.copy_values_from(from.rect_);
         for (const auto& c : from.components_) {
             if (c->destroyed()) continue;
-            to.attach_component(c->clone());
+            std::unique_ptr<Component> copy = c->clone();
+            if (!copy) {
+                log::write("clone of " + from.name_ +
+                           ": a component that cannot be copied is left out");
+                continue;
+            }
+            to.attach_component(std::move(copy));
         }
         for (const auto& child : from.children_) {
             auto child_copy = SceneObject::make(child->name_);

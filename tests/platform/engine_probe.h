@@ -12,7 +12,7 @@ namespace platform::testing {
 
 using Journal = std::vector<std::string>;
 
-class Probe : public ComponentOf<Probe> {
+class Probe : public Component {
   public:
     Journal* journal = nullptr;
     std::string label = "probe";

@@ -145,6 +145,15 @@ TEST_F(SceneTest, ClonesAreNamedAfterTheTemplateAndCarryCopiesOfItsComponents) {
     EXPECT_EQ(engine.scene().find("05_cuori_rosso"), &b);
     EXPECT_EQ(engine.scene().find_all_with_tag("Card").size(), 2u);
     EXPECT_EQ(journal, (Journal{"tpl:created", "tpl:enabled", "tpl:created", "tpl:enabled"}));
+
+    struct Unique : Component {
+        std::unique_ptr<int> owned = std::make_unique<int>(1);
+    };
+    card_template->add_component<Unique>();
+    SceneObject& c = instantiate(*card_template, hand);
+    EXPECT_EQ(c.get_component<Unique>(), nullptr);
+    EXPECT_NE(c.get_component<Probe>(), nullptr);
+    EXPECT_TRUE(log::contains("cannot be copied"));
 }
 
 TEST_F(SceneTest, SceneLoadHappensAtTheEndOfTheFrameAndKeepsSurvivors) {
@@ -268,7 +277,7 @@ TEST_F(SceneTest, AComponentDestroyedAloneGoesAtTheEndOfTheFrame) {
 }
 
 TEST_F(SceneTest, PauseTellsComponentsAndHoldsTheClock) {
-    struct PauseProbe : ComponentOf<PauseProbe> {
+    struct PauseProbe : Component {
         std::vector<bool>* heard = nullptr;
         void on_application_pause(bool paused) override { heard->push_back(paused); }
     };
@@ -285,7 +294,7 @@ TEST_F(SceneTest, PauseTellsComponentsAndHoldsTheClock) {
 }
 
 TEST_F(SceneTest, ScreenSizeAndOrientationResizeTheRootAndNotify) {
-    struct ScreenProbe : ComponentOf<ScreenProbe> {
+    struct ScreenProbe : Component {
         Vec2 heard;
         void on_screen_size_changed(Vec2 s) override { heard = s; }
     };
