@@ -2,24 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "platform/log.h"
-#include "tests/rules/carte_brevi.h"
+#include "tests/computer/tavolo_simulato.h"
 
 namespace {
 
 using computer::computer_pesca_o_raccoglie;
 using M = computer::motivo_pesca;
-
-// Melds separated by '|', each in display order.
-std::vector<std::vector<carta>> giocate(const std::string& elenco) {
-    std::vector<std::vector<carta>> r;
-    std::istringstream in(elenco);
-    for (std::string g; std::getline(in, g, '|');)
-        if (g.find_first_not_of(' ') != std::string::npos) r.push_back(carte(g));
-    return r;
-}
 
 struct Caso {
     const char* nome;
