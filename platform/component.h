@@ -38,6 +38,7 @@ namespace platform {
 class SceneObject;
 class Engine;
 class Scheduler;
+class Scene;
 void destroy(SceneObject& object);
 
 class Component {
@@ -48,6 +49,7 @@ class Component {
     SceneObject& object() const { return *object_; }
     // Null while the object is not in a scene (a template).
     Engine* engine() const;
+    Scene* scene() const;
 
     bool enabled() const { return enabled_; }
     void set_enabled(bool enabled);

@@ -19,6 +19,7 @@ namespace platform {
 
 class Clock;
 class Component;
+class SceneObject;
 
 namespace detail {
 struct RoutineState {
@@ -55,6 +56,8 @@ class Scheduler {
 
     // The frame's routine-and-call phase.
     void run_due();
+
+    static const SceneObject* object_of(const Component& c);
 
     std::size_t routine_count() const { return routines_.size(); }
     std::size_t call_count() const { return calls_.size(); }
@@ -98,6 +101,8 @@ class Scheduler {
         std::uint64_t seq;
     };
 
+    static void run_call(const std::function<void()>& fn, const Component& owner,
+                         const std::string& name);
     detail::RoutineState* register_routine(Component& owner, Routine routine);
     void resume(detail::RoutineState& s);
     void finish(detail::RoutineState& s);

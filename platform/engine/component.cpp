@@ -10,6 +10,10 @@ Engine* Component::engine() const {
     return object_ != nullptr ? object_->engine() : nullptr;
 }
 
+Scene* Component::scene() const {
+    return object_ != nullptr ? object_->scene() : nullptr;
+}
+
 void Component::set_enabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

@@ -117,7 +117,8 @@ void Input::process(Scene& scene, const Clock& clock) {
 }
 
 void Input::on_press(Scene& scene, Vec2 p, double now) {
-    if (down_) on_release(scene, last_);  // a lost release: close the old gesture first
+    // A press while one is held means a release was lost: that gesture is
+    // dropped without a tap or a drop.
     down_ = true;
     dragging_ = false;
     long_fired_ = false;

@@ -13,7 +13,8 @@ namespace platform {
 
 namespace {
 std::string owner_name(const Component* c) {
-    return c != nullptr && c->object().name().size() > 0 ? c->object().name() : "?";
+    const SceneObject* o = c != nullptr ? Scheduler::object_of(*c) : nullptr;
+    return o != nullptr ? o->name() : "?";
 }
 }  // namespace
 
@@ -50,6 +51,10 @@ bool Routine::ChildAwaiter::await_suspend(Handle parent) {
 }
 
 Scheduler::Scheduler(const Clock& clock) : clock_(clock) {}
+
+const SceneObject* Scheduler::object_of(const Component& c) {
+    return c.object_;
+}
 
 Scheduler::~Scheduler() {
     // Abandoned routines: free their frames (and everything they hold).
@@ -234,6 +239,17 @@ bool Scheduler::is_scheduled(const Component& owner, std::string_view name) cons
     return false;
 }
 
+void Scheduler::run_call(const std::function<void()>& fn, const Component& owner,
+                         const std::string& name) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        log::write("call " + name + " of " + owner_name(&owner) + " threw: " + e.what());
+    } catch (...) {
+        log::write("call " + name + " of " + owner_name(&owner) + " threw");
+    }
+}
+
 void Scheduler::run_due() {
     const std::int64_t now_frame = clock_.frame();
     const double now = clock_.time();
@@ -265,13 +281,14 @@ void Scheduler::run_due() {
         if (it == calls_.end()) continue;
         Component* owner = it->second.owner;
         std::shared_ptr<std::function<void()>> fn = it->second.fn;
+        const std::string name = it->second.name;
         if (!it->second.repeating) {
-            cancel(*owner, it->second.name);  // no longer scheduled while it runs
-            (*fn)();
+            cancel(*owner, name);  // no longer scheduled while it runs
+            run_call(*fn, *owner, name);
             continue;
         }
         ++it->second.fired;
-        (*fn)();
+        run_call(*fn, *owner, name);
         // The call may have cancelled or replaced itself.
         auto again = calls_.find(e.target);
         if (again == calls_.end()) continue;

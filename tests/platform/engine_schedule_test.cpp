@@ -2,7 +2,10 @@
 // cancellation, and their end with the owner.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "platform/reset.h"
 #include "tests/platform/engine_probe.h"
 
@@ -84,6 +87,18 @@ TEST_F(ScheduleTest, KeepsRunningWhileInactiveAndStopsWhenTheOwnerIsDestroyed) {
     EXPECT_EQ(engine.scheduler().call_count(), 0u);
     engine.step_seconds(0.5);
     EXPECT_EQ(fired.size(), 2u);
+}
+
+TEST_F(ScheduleTest, ACallThatThrowsIsLoggedAndKeepsItsSchedule) {
+    log::set_echo(false);
+    int n = 0;
+    p.schedule("bad", 0.1, 0.1, [&] {
+        ++n;
+        throw std::runtime_error("no table");
+    });
+    engine.step_seconds(0.2);
+    EXPECT_EQ(n, 2);
+    EXPECT_TRUE(log::contains("no table"));
 }
 
 TEST_F(ScheduleTest, ZeroPeriodRepeatsEveryFrame) {
