@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,11 @@ namespace {
 using rules::esito_chiusura;
 using rules::situazione_pozzetto;
 
-// A hand of 2 players against the computer, nothing taken yet.
+// A hand of 2 players against the computer, nothing taken yet. The facts
+// view the hands, so the caller keeps them alive.
+situazione_pozzetto due_giocatori(std::vector<carta>&&, std::span<const carta> = {}) = delete;
 situazione_pozzetto due_giocatori(const std::vector<carta>& mano_sud,
-                                  const std::vector<carta>& mano_computer = {}) {
+                                  std::span<const carta> mano_computer = {}) {
     situazione_pozzetto s;
     s.numero_di_giocatori_totali = 2;
     s.contro_computer = true;
@@ -85,7 +88,8 @@ TEST(ChiusuraMeld, ComputerIsRefusedSilentlyOnItsOwnFlags) {
     const auto vuota = carte("");
     const auto matta = carte("X2");
     const auto una = carte("9Q");
-    auto s = due_giocatori(carte("5C 6C 7C"), vuota);
+    const auto mano_sud = carte("5C 6C 7C");
+    auto s = due_giocatori(mano_sud, vuota);
     // The local player's pot does not bind the computer.
     s.pozzetti.giocatore_sud_pozzetto_preso = true;
     EXPECT_TRUE(verifica_meld(s, true).consentita);
@@ -208,7 +212,8 @@ TEST(StatoPozzetto, LocalSeat) {
 }
 
 TEST(StatoPozzetto, OtherSeatsNeedNoBurracoButWaitForTheFlight) {
-    auto s = due_giocatori(carte("5C"));
+    const auto mano_sud = carte("5C");
+    auto s = due_giocatori(mano_sud);
     s.carte_mano_nord = 0;
     EXPECT_EQ(rules::ottobre22_controlla_pozzetto(s, true, 3), "pozzetto_al_volo");
     EXPECT_EQ(rules::ottobre22_controlla_pozzetto(s, false, 3), "pozzetto_non_al_volo");
