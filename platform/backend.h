@@ -3,6 +3,7 @@
 // The headless backend does nothing visible; the window backend polls the
 // OS into the engine's event sink, draws the draw list in order and plays
 // sound. Game code never sees which backend runs it.
+#include <array>
 #include <vector>
 
 #include "platform/audio.h"
@@ -26,6 +27,13 @@ struct DrawItem {
     const Image* image = nullptr;  // null when the object has no enabled image
     const Text* text = nullptr;    // null when the object has no enabled text
 };
+
+// Lower-left, upper-left, upper-right, lower-right corners on screen.
+inline std::array<Vec2, 4> world_corners(const DrawItem& item) {
+    const Rect& r = item.local_rect;
+    return {item.world.apply(r.min), item.world.apply(Vec2{r.min.x, r.max.y}),
+            item.world.apply(r.max), item.world.apply(Vec2{r.max.x, r.min.y})};
+}
 
 struct DrawList {
     Vec2 screen_size;

@@ -4,6 +4,7 @@
 #include "platform/engine.h"
 #include "platform/layout.h"
 #include "platform/reset.h"
+#include "platform/routine.h"
 
 namespace platform {
 namespace {
@@ -159,6 +160,44 @@ TEST_F(LayoutTest, AFlyingChildKeepsItsPositionUntilTheLayoutHasAReasonToPlaceIt
         // Back in the row: upper-left alignment, 200 high, card 50 high.
         EXPECT_NEAR(card.rect().local_position().y, 75, 1e-3);
     }
+}
+
+TEST_F(LayoutTest, ACardFlightLandsAndTheDestinationRowPlacesIt) {
+    SceneObject& stock = engine.scene().create("deck_tavolo");
+    stock.rect().anchored_position = {-300, -500};
+    SceneObject& pile = area(2, {100, 50});
+    pile.add_component<RowLayout>().spacing = 10;
+    SceneObject& card = stock.create_child("05_cuori_rosso");
+    card.rect().size_delta = {100, 50};
+    struct Mover : Component {};
+    Mover& mover = engine.scene().create("game").add_component<Mover>();
+    engine.step();
+
+    // The table's accelerating move: toward the target by at most speed x
+    // frame time each frame, the speed growing each step; it lands within 5.
+    const Vec2 target = pile.rect().world_position();
+    int frames = 0;
+    auto flight = [&]() -> Routine {
+        float speed = 500;
+        for (;;) {
+            const Vec2 at = card.rect().world_position();
+            const float left = distance(at, target);
+            if (left <= 5) break;
+            const float step = std::min(left, speed * static_cast<float>(mover.delta_time()));
+            card.rect().set_world_position(at + (target - at) * (step / left));
+            speed += 500;
+            ++frames;
+            co_await wait_seconds(0.001);
+        }
+        card.set_parent(pile, true);
+    };
+    mover.start_routine(flight());
+    engine.step_seconds(2);
+    ASSERT_EQ(card.parent(), &pile);
+    EXPECT_GT(frames, 3);
+    // Landed as the last child: the row put it after the two others.
+    EXPECT_NEAR(corner(pile, 2).x, -250 + 2 * 110, 1e-3);
+    EXPECT_NEAR(corner(pile, 2).y, 100 - 50, 1e-3);
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 
 #include "platform/button.h"
 #include "platform/engine.h"
+#include "platform/group.h"
 #include "platform/headless_backend.h"
 #include "platform/image.h"
 #include "platform/layout.h"
 #include "platform/log.h"
 #include "platform/reset.h"
+#include "platform/text.h"
 #include "tests/platform/engine_probe.h"
 
 namespace platform {
@@ -99,6 +101,35 @@ TEST_F(SceneTest, FrameLoopRunsItsPhasesInOrder) {
                        "s:disabled", "p:disabled", "s:destroyed", "p:destroyed", "load"}));
     EXPECT_EQ(backend.frames_drawn(), drawn + 1);
     EXPECT_EQ(engine.scene().name(), "next");
+}
+
+TEST_F(SceneTest, DrawListFollowsChildOrderWithGroupTransparency) {
+    auto& backend = static_cast<HeadlessBackend&>(engine.backend());
+    backend.set_keep_draw_list(true);
+    SceneObject& panel = engine.scene().create("panel");
+    panel.add_component<Image>();
+    panel.add_component<GroupTransparency>().alpha = 0.5f;
+    SceneObject& a = panel.create_child("a");
+    a.add_component<Image>();
+    SceneObject& hidden = panel.create_child("hidden");
+    hidden.add_component<Image>();
+    hidden.set_active(false);
+    SceneObject& b = panel.create_child("b");
+    b.add_component<Text>().set_text("x");
+    b.add_component<GroupTransparency>().alpha = 0.5f;
+    panel.create_child("empty");  // nothing to draw
+    a.set_as_last_sibling();
+    engine.step();
+    const auto& items = backend.last_draw_list().items;
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].object, &panel);
+    EXPECT_EQ(items[1].object, &b);
+    EXPECT_EQ(items[2].object, &a);
+    EXPECT_FLOAT_EQ(items[0].alpha, 0.5f);
+    EXPECT_FLOAT_EQ(items[1].alpha, 0.25f);
+    EXPECT_NE(items[1].text, nullptr);
+    EXPECT_EQ(items[1].image, nullptr);
+    EXPECT_EQ(items[2].world.apply({0, 0}), a.rect().world_position());
 }
 
 TEST_F(SceneTest, DestroyIsDeferredToTheEndOfTheFrameAndTakesTheChildren) {
