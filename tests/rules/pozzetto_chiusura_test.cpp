@@ -144,33 +144,41 @@ TEST(ChiusuraScarto, LastCardNeedsABurracoAndMayNotBeWild) {
     EXPECT_TRUE(rules::verifica_scarto_ultima_carta(s, carta_breve("X1")).consentita);
 }
 
-// Whatever the flags, a discard the check lets empty the hand leaves a pot
-// state the discard handler acts on (close, or take the pot): the hand never
-// sits empty with nothing to do.
-TEST(ChiusuraScarto, AnAllowedEmptyingDiscardIsNeverStuck) {
+// Whatever the flags, a meld or a discard that the checks let empty the hand
+// leaves a pot state its caller acts on (close, or take the pot): the hand
+// never sits empty with nothing to do.
+TEST(ChiusuraScarto, AnAllowedMoveThatEmptiesTheHandIsNeverStuck) {
     const auto vuota = carte("");
     for (const int giocatori : {2, 4}) {
         for (const bool pozzetto : {false, true}) {
             for (const bool burraco : {false, true}) {
+                situazione_pozzetto s = due_giocatori(vuota);
+                s.numero_di_giocatori_totali = giocatori;
+                s.pozzetti.giocatore_sud_pozzetto_preso = giocatori == 2 && pozzetto;
+                s.pozzetti.giocatore_sud_nord_pozzetto_preso = giocatori == 4 && pozzetto;
+                s.burraco_sud_fatto = giocatori == 2 && burraco;
+                s.burraco_sud_nord_fatto = giocatori == 4 && burraco;
+                const auto caso = ::testing::Message()
+                                  << giocatori << "p pot " << pozzetto << " burraco " << burraco;
+
+                const auto meld = verifica_meld(s, false);
+                EXPECT_EQ(meld.consentita, !pozzetto) << caso;
+                if (meld.consentita) {
+                    EXPECT_EQ(rules::ottobre22_controlla_pozzetto(s, true, 1), "pozzetto_al_volo")
+                        << caso;
+                }
+
+                const auto stato = rules::ottobre22_controlla_pozzetto(s, false, 1);
+                const bool agisce =
+                    stato == "smazzata_terminata" || stato == "pozzetto_non_al_volo";
                 for (const char* scartata : {"5C", "2F", "X1"}) {
-                    situazione_pozzetto s = due_giocatori(vuota);
-                    s.numero_di_giocatori_totali = giocatori;
-                    s.pozzetti.giocatore_sud_pozzetto_preso = giocatori == 2 && pozzetto;
-                    s.pozzetti.giocatore_sud_nord_pozzetto_preso = giocatori == 4 && pozzetto;
-                    s.burraco_sud_fatto = giocatori == 2 && burraco;
-                    s.burraco_sud_nord_fatto = giocatori == 4 && burraco;
                     const auto esito =
                         rules::verifica_scarto_ultima_carta(s, carta_breve(scartata));
-                    const auto stato = rules::ottobre22_controlla_pozzetto(s, false, 1);
-                    const bool agisce =
-                        stato == "smazzata_terminata" || stato == "pozzetto_non_al_volo";
                     const bool matta = carta_breve(scartata).valore != 5;
-                    const auto caso = ::testing::Message()
-                                      << giocatori << "p pot " << pozzetto << " burraco " << burraco
-                                      << " " << scartata << " -> " << stato;
-                    EXPECT_EQ(esito.consentita, !pozzetto || (burraco && !matta)) << caso;
+                    EXPECT_EQ(esito.consentita, !pozzetto || (burraco && !matta))
+                        << caso << " " << scartata;
                     if (esito.consentita) {
-                        EXPECT_TRUE(agisce) << caso;
+                        EXPECT_TRUE(agisce) << caso << " " << scartata << " -> " << stato;
                     }
                 }
             }
