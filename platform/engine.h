@@ -10,7 +10,8 @@
 //   5. layouts (and rect-size notifications)
 //   6. deferred destroys, then a requested scene load
 //   7. drawing and present
-// While paused, a frame only runs phase 1 and the game clock stands still.
+// While paused, a frame only runs the service ticks and the backend's events,
+// and the game clock stands still.
 #include <cstdint>
 #include <functional>
 #include <map>

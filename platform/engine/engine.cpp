@@ -158,12 +158,15 @@ void Engine::defer_destroy(Component& c) {
 
 void Engine::step() {
     in_frame_ = true;
-    if (!paused_) clock_.advance();
+    // A frame that began paused stays a paused frame even if the resume
+    // arrives in its poll: the clock did not advance, so its steps wait.
+    const bool began_paused = paused_;
+    if (!began_paused) clock_.advance();
 
     const auto ticks = ticks_;
     for (const auto& [name, tick] : ticks) tick();
     backend_->poll_events(*this);
-    if (paused_) {
+    if (began_paused || paused_) {
         in_frame_ = false;
         return;
     }
