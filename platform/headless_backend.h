@@ -21,6 +21,8 @@ class HeadlessBackend : public Backend {
     // Delivered at the next input phase, as a window backend would.
     void queue_event(const PointerEvent& e) { queued_.push_back(e); }
     void queue_resize(Vec2 size);
+    // The app going to the background (true) or back (false).
+    void queue_pause(bool paused) { queued_pauses_.push_back(paused); }
 
     int frames_drawn() const { return frames_drawn_; }
     int presented() const { return presented_; }
@@ -32,6 +34,7 @@ class HeadlessBackend : public Backend {
   private:
     Vec2 screen_;
     std::vector<PointerEvent> queued_;
+    std::vector<bool> queued_pauses_;
     bool resize_queued_ = false;
     Vec2 queued_size_;
     int frames_drawn_ = 0;

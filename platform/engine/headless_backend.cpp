@@ -13,6 +13,9 @@ void HeadlessBackend::poll_events(BackendEvents& events) {
         screen_ = queued_size_;
         events.screen_resized(screen_);
     }
+    std::vector<bool> pauses;
+    pauses.swap(queued_pauses_);
+    for (bool p : pauses) events.application_paused(p);
     std::vector<PointerEvent> batch;
     batch.swap(queued_);
     for (const PointerEvent& e : batch) events.pointer_event(e);

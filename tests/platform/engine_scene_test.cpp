@@ -322,6 +322,25 @@ TEST_F(SceneTest, PauseTellsComponentsAndHoldsTheClock) {
     engine.step();
     EXPECT_EQ(engine.clock().frame(), 2);
     EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+
+    // From the backend, as a window would report it.
+    auto& backend = static_cast<HeadlessBackend&>(engine.backend());
+    int updates = 0;
+    probe(engine.scene().create("u"), "u").on_update_do = [&] { ++updates; };
+    engine.step();
+    updates = 0;
+    const std::int64_t before = engine.clock().frame();
+    backend.queue_pause(true);
+    engine.step();  // this frame hears the pause and runs no steps
+    engine.step_frames(3);
+    backend.queue_pause(false);
+    engine.step();  // began paused: the resume alone, no steps
+    EXPECT_EQ(updates, 0);
+    EXPECT_EQ(engine.clock().frame(), before + 1);
+    engine.step();
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(engine.clock().frame(), before + 2);
+    EXPECT_EQ(heard, (std::vector<bool>{true, false, true, false}));
 }
 
 TEST_F(SceneTest, ScreenSizeAndOrientationResizeTheRootAndNotify) {
