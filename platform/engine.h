@@ -57,7 +57,8 @@ class Engine : public BackendEvents {
     Vec2 screen_size() const { return screen_; }
     void set_screen_size(Vec2 size);
     Orientation orientation() const {
-        return screen_.x < screen_.y ? Orientation::portrait : Orientation::landscape;
+        // A square screen counts as portrait, as the table's layout reads it.
+        return screen_.x > screen_.y ? Orientation::landscape : Orientation::portrait;
     }
     void set_orientation(Orientation o);
 

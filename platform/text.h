@@ -43,6 +43,8 @@ class Text : public Component {
     bool bold = false;
     bool rich_text = true;
     bool raycast_target = true;
+    // Break lines at the rect's width (otherwise only at line breaks).
+    bool wrap = false;
 
     const std::string& text() const { return text_; }
     void set_text(std::string text);

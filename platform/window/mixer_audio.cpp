@@ -1,0 +1,146 @@
+#include "platform/window/mixer_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/log.h"
+
+namespace platform {
+
+namespace {
+constexpr int mixer_channels = 32;
+
+int mixer_volume(float volume) {
+    return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+}
+}  // namespace
+
+std::unique_ptr<MixerAudioOutput> MixerAudioOutput::open(std::string& error) {
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        error = Mix_GetError();
+        return nullptr;
+    }
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    Mix_AllocateChannels(mixer_channels);
+    return std::unique_ptr<MixerAudioOutput>(new MixerAudioOutput(frequency, format, channels));
+}
+
+MixerAudioOutput::MixerAudioOutput(int frequency, unsigned short format, int channels)
+    : frequency_(frequency),
+      format_(format),
+      channels_(channels),
+      voice_on_channel_(mixer_channels, 0) {}
+
+MixerAudioOutput::~MixerAudioOutput() {
+    Mix_HaltChannel(-1);
+    for (auto& [key, c] : chunks_) Mix_FreeChunk(c.chunk);
+    Mix_CloseAudio();
+}
+
+Mix_Chunk* MixerAudioOutput::chunk_for(const AudioClipRef& clip) {
+    auto it = chunks_.find(clip.get());
+    if (it != chunks_.end()) {
+        const auto& held = it->second.clip;
+        if (!held.expired() && !held.owner_before(clip) && !clip.owner_before(held)) {
+            return it->second.chunk;
+        }
+        free_chunk(it->second);
+        chunks_.erase(it);
+    }
+    if (clip->samples.empty() || clip->channels <= 0 || clip->sample_rate <= 0) return nullptr;
+
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels), clip->sample_rate,
+                          format_, static_cast<Uint8>(channels_), frequency_) < 0) {
+        log::write("clip " + clip->name + " not played: " + SDL_GetError());
+        return nullptr;
+    }
+    Chunk c;
+    c.clip = clip;
+    const std::size_t in_bytes = clip->samples.size() * sizeof(std::int16_t);
+    c.bytes.resize(in_bytes * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+    std::memcpy(c.bytes.data(), clip->samples.data(), in_bytes);
+    cvt.buf = c.bytes.data();
+    cvt.len = static_cast<int>(in_bytes);
+    if (cvt.needed != 0 && SDL_ConvertAudio(&cvt) != 0) {
+        log::write("clip " + clip->name + " not played: " + SDL_GetError());
+        return nullptr;
+    }
+    const std::size_t out_bytes =
+        cvt.needed != 0 ? static_cast<std::size_t>(cvt.len_cvt) : in_bytes;
+    c.bytes.resize(out_bytes);
+    c.chunk = Mix_QuickLoad_RAW(c.bytes.data(), static_cast<Uint32>(out_bytes));
+    if (c.chunk == nullptr) {
+        log::write("clip " + clip->name + " not played: " + Mix_GetError());
+        return nullptr;
+    }
+    Mix_Chunk* chunk = c.chunk;
+    chunks_.emplace(clip.get(), std::move(c));
+    return chunk;
+}
+
+void MixerAudioOutput::free_chunk(Chunk& c) {
+    if (c.chunk == nullptr) return;
+    for (int ch = 0; ch < mixer_channels; ++ch) {
+        if (Mix_Playing(ch) != 0 && Mix_GetChunk(ch) == c.chunk) Mix_HaltChannel(ch);
+    }
+    Mix_FreeChunk(c.chunk);
+    c.chunk = nullptr;
+}
+
+int MixerAudioOutput::play(const AudioClipRef& clip, float volume, bool loop) {
+    if (!clip) return 0;
+    Mix_Chunk* chunk = chunk_for(clip);
+    if (chunk == nullptr) return 0;
+    const int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (ch < 0 || ch >= mixer_channels) {
+        log::write("clip " + clip->name + " not played: " + Mix_GetError());
+        return 0;
+    }
+    Mix_Volume(ch, mixer_volume(volume));
+    const int voice = next_voice_++;
+    voice_on_channel_[static_cast<std::size_t>(ch)] = voice;
+    return voice;
+}
+
+int MixerAudioOutput::channel_of(int voice) const {
+    if (voice == 0) return -1;
+    for (int ch = 0; ch < mixer_channels; ++ch) {
+        if (voice_on_channel_[static_cast<std::size_t>(ch)] == voice) return ch;
+    }
+    return -1;
+}
+
+void MixerAudioOutput::stop(int voice) {
+    if (const int ch = channel_of(voice); ch >= 0) {
+        Mix_HaltChannel(ch);
+        voice_on_channel_[static_cast<std::size_t>(ch)] = 0;
+    }
+}
+
+void MixerAudioOutput::set_volume(int voice, float volume) {
+    if (const int ch = channel_of(voice); ch >= 0) Mix_Volume(ch, mixer_volume(volume));
+}
+
+bool MixerAudioOutput::is_playing(int voice) const {
+    const int ch = channel_of(voice);
+    return ch >= 0 && Mix_Playing(ch) != 0;
+}
+
+void MixerAudioOutput::update(double /*now*/) {
+    for (auto it = chunks_.begin(); it != chunks_.end();) {
+        if (it->second.clip.expired()) {
+            free_chunk(it->second);
+            it = chunks_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace platform

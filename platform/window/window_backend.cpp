@@ -1,0 +1,359 @@
+#include "platform/window_backend.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+#include "platform/log.h"
+#include "platform/png.h"
+#include "platform/window/window_state.h"
+
+namespace platform {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+constexpr int max_late_skips = 4;
+
+float fitting_scale(Vec2 design) {
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0 ||
+        design.x <= 0 || design.y <= 0) {
+        return 1;
+    }
+    return std::min(static_cast<float>(usable.w) / design.x,
+                    static_cast<float>(usable.h) / design.y);
+}
+
+int window_units(float logical, float scale) {
+    return std::max(1, static_cast<int>(std::lround(logical * scale)));
+}
+
+void start_sound(WindowState& s) {
+    std::string reason;
+    auto try_open = [&]() -> bool {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            reason = SDL_GetError();
+            return false;
+        }
+        s.mixer = MixerAudioOutput::open(reason);
+        if (!s.mixer) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return s.mixer != nullptr;
+    };
+    if (try_open()) {
+        s.sound_started = true;
+        return;
+    }
+    // No sound device: SDL's dummy driver keeps clips timed as if they played.
+    const std::string first_reason = reason;
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const bool silent = try_open();
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // a later window tries the real device again
+    if (silent) {
+        s.sound_started = true;
+        log::write("no sound device (" + first_reason + "): playing silently");
+    } else {
+        log::write("no sound device (" + first_reason + "): sound off");
+    }
+}
+
+}  // namespace
+
+WindowState::~WindowState() {
+    mixer.reset();
+    if (sound_started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    texts.reset();
+    pictures.reset();
+    if (frame != nullptr) SDL_DestroyTexture(frame);
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (window != nullptr) SDL_DestroyWindow(window);
+    if (ttf_started) TTF_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Vec2 WindowState::window_logical_size() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    return Vec2{static_cast<float>(w) / scale, static_cast<float>(h) / scale};
+}
+
+Vec2 WindowState::to_logical(float window_x, float window_y) const {
+    // Window units have y down; the engine's screen has y up.
+    const Vec2 size = window_logical_size();
+    return Vec2{window_x / scale, size.y - window_y / scale};
+}
+
+std::unique_ptr<WindowBackend> WindowBackend::create(const WindowOptions& options) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Touches arrive as finger events; without this they would also come as mouse events.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown LandscapeLeft LandscapeRight");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log::write(std::string("no display: ") + SDL_GetError());
+        return nullptr;
+    }
+    auto s = std::make_unique<WindowState>();
+    // With no window system SDL falls back to drawing nowhere; only a run
+    // that asks for such a driver by name gets it.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
+        log::write("no display: no window system to open a window on (only SDL's " + driver +
+                   " driver started)");
+        return nullptr;
+    }
+    s->options = options;
+    s->scale =
+        options.display_scale > 0 ? options.display_scale : fitting_scale(options.design_screen);
+    const Vec2 logical = options.logical_size.x > 0 && options.logical_size.y > 0
+                             ? options.logical_size
+                             : options.design_screen;
+    s->window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         window_units(logical.x, s->scale), window_units(logical.y, s->scale),
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (s->window == nullptr) {
+        log::write(std::string("no display: the window could not be opened: ") + SDL_GetError());
+        return nullptr;
+    }
+    const Uint32 wanted = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                          (options.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
+    s->renderer = SDL_CreateRenderer(s->window, -1, wanted);
+    if (s->renderer == nullptr) {
+        s->renderer = SDL_CreateRenderer(s->window, -1, SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (s->renderer == nullptr) {
+        log::write(std::string("no display: no renderer for the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(s->renderer, &info) == 0) {
+        s->renderer_name = info.name != nullptr ? info.name : "";
+        s->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    }
+    SDL_SetRenderDrawBlendMode(s->renderer, SDL_BLENDMODE_BLEND);
+
+    if (TTF_Init() == 0) {
+        s->ttf_started = true;
+    } else {
+        log::write(std::string("text not drawn: ") + TTF_GetError());
+    }
+    s->pictures = std::make_unique<PictureTextures>(s->renderer);
+    s->texts = std::make_unique<TextTextures>(s->renderer, options.font_folder);
+    if (options.sound) start_sound(*s);
+    s->logical = s->window_logical_size();
+    log::write("window " + std::to_string(static_cast<int>(s->logical.x)) + "x" +
+               std::to_string(static_cast<int>(s->logical.y)) + " at scale " +
+               std::to_string(s->scale) + " on " + driver + "/" + s->renderer_name +
+               (s->vsync ? " with vsync" : " without vsync"));
+    return std::unique_ptr<WindowBackend>(new WindowBackend(std::move(s)));
+}
+
+WindowBackend::WindowBackend(std::unique_ptr<WindowState> state) : state_(std::move(state)) {}
+WindowBackend::~WindowBackend() = default;
+
+Vec2 WindowBackend::screen_size() const {
+    return state_->logical;
+}
+
+float WindowBackend::display_scale() const {
+    return state_->scale;
+}
+
+int WindowBackend::pixel_width() const {
+    return state_->frame_width;
+}
+
+int WindowBackend::pixel_height() const {
+    return state_->frame_height;
+}
+
+void WindowBackend::set_logical_size(Vec2 size) {
+    SDL_SetWindowSize(state_->window, window_units(size.x, state_->scale),
+                      window_units(size.y, state_->scale));
+}
+
+bool WindowBackend::request_orientation(Orientation o) {
+    const Vec2 now = state_->logical;
+    const bool landscape = now.x > now.y;
+    if (landscape != (o == Orientation::landscape)) set_logical_size(Vec2{now.y, now.x});
+    return true;
+}
+
+void WindowBackend::poll_events(BackendEvents& events) {
+    WindowState& s = *state_;
+    auto pointer = [&](PointerEvent::Kind kind, Vec2 at, int id) {
+        events.pointer_event(PointerEvent{kind, at, id});
+    };
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        switch (e.type) {
+            case SDL_QUIT:
+                events.quit_requested();
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) events.quit_requested();
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) s.minimized = true;
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                    e.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+                    s.minimized = false;
+                }
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                events.application_paused(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                events.application_paused(false);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+                    break;
+                pointer(
+                    e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::press
+                                                  : PointerEvent::Kind::release,
+                    s.to_logical(static_cast<float>(e.button.x), static_cast<float>(e.button.y)),
+                    0);
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                pointer(
+                    PointerEvent::Kind::move,
+                    s.to_logical(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)),
+                    0);
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                int w = 0, h = 0;
+                SDL_GetWindowSize(s.window, &w, &h);
+                const Vec2 at = s.to_logical(e.tfinger.x * static_cast<float>(w),
+                                             e.tfinger.y * static_cast<float>(h));
+                auto it = s.fingers.find(e.tfinger.fingerId);
+                if (e.type == SDL_FINGERDOWN) {
+                    // The first finger down is the pointer that makes gestures.
+                    int id = 0;
+                    while (std::any_of(s.fingers.begin(), s.fingers.end(),
+                                       [&](const auto& f) { return f.second == id; })) {
+                        ++id;
+                    }
+                    s.fingers[e.tfinger.fingerId] = id;
+                    pointer(PointerEvent::Kind::press, at, id);
+                } else if (it != s.fingers.end()) {
+                    const int id = it->second;
+                    if (e.type == SDL_FINGERUP) {
+                        s.fingers.erase(it);
+                        pointer(PointerEvent::Kind::release, at, id);
+                    } else {
+                        pointer(PointerEvent::Kind::move, at, id);
+                    }
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    const Vec2 size = s.window_logical_size();
+    if (!(size == s.logical)) {
+        s.logical = size;
+        events.screen_resized(size);
+    }
+}
+
+void WindowBackend::draw(const DrawList& list) {
+    WindowState& s = *state_;
+    s.drew_this_frame = false;
+    if (s.minimized) return;
+    // A frame already a whole step late drops its drawing (a few in a row at
+    // most), so the fixed-step game time keeps pace with real time.
+    if (s.pacing && SteadyClock::now() >
+                        s.next_frame + std::chrono::duration<double>(s.options.frame_seconds)) {
+        if (s.late_skips < max_late_skips) {
+            ++s.late_skips;
+            ++s.frames_skipped;
+            return;
+        }
+    }
+    s.late_skips = 0;
+    s.draw_list(list);
+    s.drew_this_frame = true;
+    ++s.frames_drawn;
+}
+
+void WindowBackend::present() {
+    if (state_->drew_this_frame) SDL_RenderPresent(state_->renderer);
+}
+
+AudioOutput& WindowBackend::audio() {
+    if (state_->mixer) return *state_->mixer;
+    return state_->silent;
+}
+
+void WindowBackend::wait_for_next_frame() {
+    WindowState& s = *state_;
+    const auto period = std::chrono::duration_cast<SteadyClock::duration>(
+        std::chrono::duration<double>(s.options.frame_seconds));
+    const auto now = SteadyClock::now();
+    if (!s.pacing) {
+        s.pacing = true;
+        s.next_frame = now + period;
+    } else {
+        s.next_frame += period;
+    }
+    // Sleeping, not spinning: an idle table costs next to nothing. Where
+    // vsync works, present has already waited and this rarely sleeps.
+    if (now < s.next_frame) {
+        std::this_thread::sleep_until(s.next_frame);
+    } else if (now - s.next_frame > std::chrono::milliseconds(250)) {
+        s.next_frame = now;  // after a stall, do not race to catch up
+    }
+}
+
+Picture WindowBackend::screenshot() const {
+    WindowState& s = *state_;
+    Picture p;
+    if (!s.frame_ready) return p;
+    p.width = s.frame_width;
+    p.height = s.frame_height;
+    p.name = "screenshot";
+    p.rgba.resize(static_cast<std::size_t>(p.width) * p.height * 4);
+    SDL_SetRenderTarget(s.renderer, s.frame);
+    const int rc = SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, p.rgba.data(),
+                                        p.width * 4);
+    SDL_SetRenderTarget(s.renderer, nullptr);
+    if (rc != 0) {
+        log::write(std::string("screenshot failed: ") + SDL_GetError());
+        return Picture{};
+    }
+    for (std::size_t i = 3; i < p.rgba.size(); i += 4) p.rgba[i] = 255;
+    return p;
+}
+
+bool WindowBackend::save_screenshot(const std::filesystem::path& path) const {
+    const Picture p = screenshot();
+    if (p.width == 0) {
+        log::write("screenshot " + path.string() + " not saved: nothing drawn yet");
+        return false;
+    }
+    return png::save_file(path, p);
+}
+
+WindowBackend::Stats WindowBackend::stats() const {
+    const WindowState& s = *state_;
+    Stats st;
+    st.frames_drawn = s.frames_drawn;
+    st.frames_skipped = s.frames_skipped;
+    st.picture_textures = s.pictures ? s.pictures->size() : 0;
+    st.text_textures = s.texts ? s.texts->size() : 0;
+    st.vsync = s.vsync;
+    st.sound_device = s.mixer != nullptr;
+    st.renderer = s.renderer_name;
+    return st;
+}
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+// What the window backend holds between frames. Internal to platform/window.
+#include <SDL.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+
+#include "platform/audio.h"
+#include "platform/window/mixer_audio.h"
+#include "platform/window/picture_textures.h"
+#include "platform/window/text_textures.h"
+#include "platform/window_backend.h"
+
+namespace platform {
+
+struct WindowState {
+    WindowOptions options;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool ttf_started = false;
+    bool sound_started = false;
+    // Every frame is drawn here and then copied to the window, so that the
+    // last frame can still be read after it was presented.
+    SDL_Texture* frame = nullptr;
+    int frame_width = 0;
+    int frame_height = 0;
+    bool frame_ready = false;  // frame holds a drawn frame
+
+    float scale = 1;         // window units per logical unit
+    Vec2 logical{0, 0};      // the size last told to the engine
+    bool minimized = false;  // nothing is drawn while minimized
+    bool vsync = false;
+    std::string renderer_name;
+
+    std::unique_ptr<PictureTextures> pictures;
+    std::unique_ptr<TextTextures> texts;
+    std::unique_ptr<MixerAudioOutput> mixer;
+    RecordingAudioOutput silent;  // the output when no mixer opened
+
+    // Frame pacing: the next frame starts at next_frame.
+    bool pacing = false;
+    std::chrono::steady_clock::time_point next_frame;
+    int late_skips = 0;  // drawings skipped in a row
+    bool drew_this_frame = false;
+
+    std::map<SDL_FingerID, int> fingers;  // touch finger to pointer id
+
+    long frames_drawn = 0;
+    long frames_skipped = 0;
+
+    ~WindowState();
+    Vec2 window_logical_size() const;
+    Vec2 to_logical(float window_x, float window_y) const;
+    void draw_list(const DrawList& list);
+};
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+// Mouse and touch reach the engine as pointer events in logical coordinates
+// with y up, so a click where a card is drawn taps that card's button.
+#include <SDL.h>
+
+#include <functional>
+#include <vector>
+
+#include "platform/button.h"
+#include "platform/log.h"
+#include "tests/window/window_fixture.h"
+
+namespace platform::testing {
+namespace {
+
+// A press and release at a point of the window, in window units (y down).
+using Click = std::function<void(SDL_Window*, int x, int y)>;
+
+void mouse_click(SDL_Window* w, int x, int y) {
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = SDL_GetWindowID(w);
+        e.button.which = 0;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = x;
+        e.button.y = y;
+        SDL_PushEvent(&e);
+    }
+}
+
+void finger_tap(SDL_Window* w, int x, int y) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(w, &ww, &wh);
+    for (Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = 1;
+        e.tfinger.fingerId = 7;
+        e.tfinger.x = (static_cast<float>(x) + 0.5f) / static_cast<float>(ww);
+        e.tfinger.y = (static_cast<float>(y) + 0.5f) / static_cast<float>(wh);
+        e.tfinger.pressure = 1;
+        e.tfinger.windowID = SDL_GetWindowID(w);
+        SDL_PushEvent(&e);
+    }
+}
+
+TEST_F(WindowTest, ClickOnACardReachesItsButton) {
+    // Half scale: window units are half the logical ones.
+    open(0.5f);
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_NE(window, nullptr);
+    SceneObject& felt_obj = table();
+    std::vector<std::string> taps;
+    for (int n = 0; n < 5; ++n) {
+        SceneObject& card = place(felt_obj, "card" + std::to_string(n),
+                                  Vec2{40.0f + 200.0f * n, 1500}, Vec2{150, 210});
+        card.add_component<Image>();
+        card.add_component<Button>().add_listener([&taps, &card] { taps.push_back(card.name()); });
+    }
+    engine->step();
+
+    struct Case {
+        const char* what;
+        Click click;
+    };
+    const Case cases[] = {{"mouse", mouse_click}, {"touch", finger_tap}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        taps.clear();
+        // Logical (40 + 200 * 3 + 75, 1600) is inside card3; in window units
+        // that is (357, (1920 - 1600) / 2).
+        c.click(window, 357, 160);
+        engine->step();
+        // The same height, mirrored: y would land here if it were not flipped.
+        c.click(window, 357, 960 - 160);
+        engine->step();
+        // Between two cards.
+        c.click(window, 110, 160);
+        engine->step();
+        EXPECT_EQ(taps, (std::vector<std::string>{"card3"}));
+    }
+}
+
+TEST(WindowWithoutDisplay, CreationFailsWithOneClearLine) {
+    const char* display = std::getenv("DISPLAY");
+    const std::string saved = display != nullptr ? display : "";
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    log::reset();
+    auto backend = WindowBackend::create();
+    if (!saved.empty()) setenv("DISPLAY", saved.c_str(), 1);
+    EXPECT_EQ(backend, nullptr);
+    int lines = 0;
+    for (const std::string& l : log::lines()) lines += l.rfind("no display: ", 0) == 0;
+    EXPECT_EQ(lines, 1);
+}
+
+}  // namespace
+}  // namespace platform::testing
