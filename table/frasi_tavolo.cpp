@@ -4,13 +4,13 @@
 
 namespace {
 
-struct frase {
+struct frase_tavolo {
     const char* nome;
     platform::PhraseTexts testi;
 };
 
 // Leading and trailing blanks belong to the texts.
-const frase frasi[] = {
+const frase_tavolo frasi[] = {
     {"non_puoi_chiudere_volo",
      {.it = "Non puoi chiudere al volo",
       .en = "In-Flight Closing not permitted",
@@ -93,7 +93,7 @@ const frase frasi[] = {
 }  // namespace
 
 void GameManager::registra_frasi_tavolo(platform::Localisation& table) {
-    for (const frase& f : frasi) table.add_phrase(f.nome, f.testi);
+    for (const frase_tavolo& f : frasi) table.add_phrase(f.nome, f.testi);
 }
 
 void GameManager::leggi_frasi_tavolo() {

@@ -1,0 +1,96 @@
+// The play area: meld areas, hand areas, stock, discard row, pots and the
+// dealer-choice square. Anchor boxes are fractions of the screen (the play
+// area covers it) and start as the portrait layout; the table re-lays them
+// when the screen turns.
+#include "platform/layout.h"
+#include "table/level1_parti.h"
+
+namespace level1 {
+namespace {
+
+const Color trasparente{1, 1, 1, 0.0f};
+const Color evidenza{1, 0.85f, 0.2f, 0.25f};  // turn highlight of a hand area
+
+SceneObject& area_mano(SceneObject& campo, std::string name, Vec2 min, Vec2 max, bool riga) {
+    SceneObject& o = riquadro(campo, std::move(name), min, max);
+    // The image is the seat's turn highlight; the turn code switches it on.
+    sfondo(o, evidenza).set_enabled(false);
+    if (riga) {
+        auto& l = o.add_component<platform::RowLayout>();
+        l.spacing = -60;
+        l.child_alignment = platform::ChildAlignment::middle_center;
+    } else {
+        auto& l = o.add_component<platform::ColumnLayout>();
+        l.spacing = -100;
+        l.padding.top = 20;
+        l.child_alignment = platform::ChildAlignment::upper_center;
+    }
+    return o;
+}
+
+SceneObject& area_giocate(SceneObject& campo, std::string name, Vec2 min, Vec2 max) {
+    SceneObject& o = riquadro(campo, std::move(name), min, max);
+    sfondo(o, {1, 1, 1, 0.05f});
+    // The own area's button lays a new meld; both take the same shape.
+    o.add_component<platform::Button>();
+    auto& fila = o.add_component<platform::RowLayout>();
+    fila.spacing = 10;
+    fila.padding = {10, 10, 10, 10};
+    fila.child_alignment = platform::ChildAlignment::upper_left;
+    return o;
+}
+
+}  // namespace
+
+void costruisci_campo(GameManager& gm, SceneObject& campo) {
+    gm.giocate_sud_nord = &area_giocate(campo, "giocate_sud_nord", {0, 0.37f}, {0.5f, 0.9f});
+    gm.giocate_est_ovest = &area_giocate(campo, "giocate_est_ovest", {0.5f, 0.37f}, {1, 0.9f});
+
+    gm.carte_mano_nord_tavolo =
+        &area_mano(campo, "carte_mano_nord_tavolo", {0.15f, 0.9f}, {0.85f, 1}, true);
+    gm.carte_mano_ovest_tavolo =
+        &area_mano(campo, "carte_mano_ovest_tavolo", {0, 0.4f}, {0.04f, 0.88f}, false);
+    gm.carte_mano_est_tavolo =
+        &area_mano(campo, "carte_mano_est_tavolo", {0.96f, 0.4f}, {1, 0.88f}, false);
+
+    // The stock holds only its cards (the last child is the top card), so
+    // its button is a sibling drawn over it.
+    gm.deck_tavolo = &riquadro(campo, "deck_tavolo", {0, 0.15f}, {0.15f, 0.33f});
+    SceneObject& btn_deck = riquadro(campo, "btn_deck_tavolo", {0, 0.15f}, {0.15f, 0.33f});
+    sfondo(btn_deck, trasparente);
+    btn_deck.add_component<platform::Button>();
+    gm.btn_deck_tavolo = &btn_deck;
+    gm.numero_di_carte_mazzo = &testo(campo, "numero_di_carte_mazzo", {0, 0.33f}, {0.15f, 0.36f},
+                                      "", 30, platform::TextAlign::middle_center);
+
+    SceneObject& scarti = riquadro(campo, "carte_in_terra_tavolo", {0.16f, 0.15f}, {0.85f, 0.33f});
+    sfondo(scarti, {0, 0, 0, 0.08f});
+    scarti.add_component<platform::Button>();
+    auto& fila = scarti.add_component<platform::RowLayout>();
+    fila.spacing = -40;
+    fila.child_alignment = platform::ChildAlignment::upper_left;
+    gm.carte_in_terra_tavolo = &scarti;
+
+    SceneObject& presa = pulsante(campo, "btn_presa_scarti_terra", {0.16f, 0.15f}, {0.85f, 0.33f},
+                                  "", {1, 1, 1, 0.0f});
+    presa.set_active(false);
+    gm.btn_presa_scarti_terra = &presa;
+
+    gm.pozzetto1_tavolo = &riquadro(campo, "pozzetto1_tavolo", {0.86f, 0.17f}, {0.99f, 0.31f});
+    gm.pozzetto2_tavolo = &riquadro(campo, "pozzetto2_tavolo", {0.86f, 0.17f}, {0.99f, 0.31f});
+    SceneObject& spia = riquadro(campo, "pozzetto_preso_spia", {0.86f, 0.31f}, {0.99f, 0.33f});
+    sfondo(spia, {0.95f, 0.75f, 0.1f, 1});
+    spia.set_active(false);
+    gm.pozzetto_preso_spia = &spia;
+
+    gm.quadretto_centrale_scelta_mazziere =
+        &riquadro(campo, "quadretto_centrale_scelta_mazziere", {0.4f, 0.55f}, {0.6f, 0.7f});
+
+    SceneObject& striscia = riquadro(campo, "striscia_carte_giocatore", {0, 0}, {1, 0.12f});
+    sfondo(striscia, {0, 0, 0, 0.18f}).raycast_target = false;
+    SceneObject& mano = area_mano(striscia, "carte_mano_giocatore_tavolo", {0, 0}, {1, 1}, true);
+    mano.set_tag("carte_mano_giocatore");
+    gm.carte_mano_giocatore_tavolo = &mano;
+}
+
+}  // namespace level1

@@ -1,0 +1,140 @@
+// The seats around the table: player panels with avatars, names and card
+// counts, the score lines, the turn timer, the clock, the button bar, the
+// speech-bubble frames and the opponents' info panels.
+#include "platform/layout.h"
+#include "table/level1_parti.h"
+#include "table/timer_game_script.h"
+
+namespace level1 {
+namespace {
+
+using platform::TextAlign;
+const Color pannello{0, 0, 0, 0.35f};
+
+// The seat's picture fills a frame; the picture fitting routine sizes it
+// inside that frame.
+platform::Image& avatar(SceneObject& panel, std::string frame_name, std::string name, Vec2 min,
+                        Vec2 max) {
+    SceneObject& cornice = riquadro(panel, std::move(frame_name), min, max);
+    sfondo(cornice, {1, 1, 1, 0.15f});
+    cornice.add_component<platform::Button>();
+    SceneObject& o = riquadro(cornice, std::move(name), {0, 0}, {1, 1});
+    auto& img = sfondo(o, {1, 1, 1, 1});
+    img.keep_aspect = true;
+    img.raycast_target = false;
+    return img;
+}
+
+SceneObject& pannello_info(SceneObject& campo, std::string name, Vec2 min, Vec2 max) {
+    SceneObject& p = riquadro(campo, std::move(name), min, max);
+    sfondo(p, {0.05f, 0.05f, 0.1f, 0.85f});
+    testo(p, "nome", {0.05f, 0.55f}, {0.7f, 0.95f}, "", 30, TextAlign::middle_left);
+    testo(p, "punti", {0.05f, 0.05f}, {0.7f, 0.45f}, "", 28, TextAlign::middle_left);
+    SceneObject& badge = riquadro(p, "badge", {0.72f, 0.05f}, {0.98f, 0.95f});
+    sfondo(badge, {1, 1, 1, 1}).keep_aspect = true;
+    p.set_active(false);
+    return p;
+}
+
+SceneObject& cornice_fumetto(SceneObject& campo, std::string name, Vec2 min, Vec2 max) {
+    SceneObject& f = riquadro(campo, std::move(name), min, max);
+    auto& griglia = f.add_component<platform::GridLayout>();
+    griglia.constraint = platform::GridLayout::Constraint::fixed_columns;
+    griglia.constraint_count = 1;
+    return f;
+}
+
+}  // namespace
+
+void costruisci_giocatori(GameManager& gm, SceneObject& campo) {
+    // Nord. Child 2 is the other side's score in a 2-player match.
+    SceneObject& nord = riquadro(campo, "panel_giocatore_nord", {0, 0.9f}, {0.15f, 1});
+    sfondo(nord, pannello).raycast_target = false;
+    gm.avatar_nord =
+        &avatar(nord, "cornice_avatar_nord", "avatar_nord", {0.05f, 0.35f}, {0.95f, 0.97f});
+    gm.nome_avatar_nord =
+        &testo(nord, "nome_avatar_nord", {0, 0.18f}, {1, 0.35f}, "", 22, TextAlign::middle_center);
+    testo(nord, "punti_nord", {0, 0}, {0.6f, 0.18f}, "", 24, TextAlign::middle_left);
+    gm.nr_carte_avversario = &testo(nord, "nr_carte_avversario", {0.6f, 0}, {1, 0.18f}, "0", 24,
+                                    TextAlign::middle_right);
+    gm.panel_giocatore_nord = &nord;
+
+    SceneObject& ovest = riquadro(campo, "panel_giocatore_ovest", {0, 0.62f}, {0.12f, 0.74f});
+    sfondo(ovest, pannello).raycast_target = false;
+    gm.avatar_ovest =
+        &avatar(ovest, "cornice_avatar_ovest", "avatar_ovest", {0.05f, 0.35f}, {0.95f, 0.97f});
+    gm.nome_avatar_ovest = &testo(ovest, "nome_avatar_ovest", {0, 0.17f}, {1, 0.35f}, "", 20);
+    gm.nr_carte_avversario_ovest =
+        &testo(ovest, "nr_carte_avversario_ovest", {0, 0}, {1, 0.17f}, "0", 20);
+    gm.panel_giocatore_ovest = &ovest;
+
+    SceneObject& est = riquadro(campo, "panel_giocatore_est", {0.88f, 0.62f}, {1, 0.74f});
+    sfondo(est, pannello).raycast_target = false;
+    gm.avatar_est =
+        &avatar(est, "cornice_avatar_est", "avatar_est", {0.05f, 0.35f}, {0.95f, 0.97f});
+    gm.nome_avatar_est = &testo(est, "nome_avatar_est", {0, 0.17f}, {1, 0.35f}, "", 20);
+    gm.nr_carte_avversario_est =
+        &testo(est, "nr_carte_avversario_est", {0, 0}, {1, 0.17f}, "0", 20);
+    gm.panel_giocatore_est = &est;
+
+    // The bar between the discard row and the melds: own panel, the other
+    // side's score block (4 players), the turn timer and the target.
+    SceneObject& barra = riquadro(campo, "barra_punteggi", {0, 0.33f}, {1, 0.37f});
+    SceneObject& sud = riquadro(barra, "panel_giocatore", {0.15f, 0}, {0.45f, 1});
+    sfondo(sud, pannello).raycast_target = false;
+    gm.avatar_giocatore =
+        &avatar(sud, "cornice_avatar_giocatore", "avatar_giocatore", {0, 0}, {0.2f, 1});
+    gm.punti_giocatore =
+        &testo(sud, "punti_giocatore", {0.22f, 0}, {1, 1}, "", 28, TextAlign::middle_left);
+    gm.panel_giocatore = &sud;
+    SceneObject& blocco = riquadro(barra, "blocco_punti_avversario", {0.45f, 0}, {0.68f, 1});
+    sfondo(blocco, pannello).raycast_target = false;
+    SceneObject& riga = riquadro(blocco, "riga_punti_avversario", {0, 0}, {1, 1});
+    gm.punti_avversario =
+        &testo(riga, "punti_avversario", {0.04f, 0}, {1, 1}, "", 28, TextAlign::middle_left);
+
+    SceneObject& timer = riquadro(barra, "timer", {0.68f, 0}, {0.84f, 1});
+    auto& cifre = timer.add_component<platform::Text>();
+    cifre.font_size = 34;
+    cifre.bold = true;
+    cifre.alignment = TextAlign::middle_center;
+    cifre.color = {1, 1, 1, 1};
+    cifre.raycast_target = false;
+    auto& orologio = timer.add_component<timer_game_script>();
+    orologio.textMesh = &cifre;
+    gm.timer = &timer;
+    gm.punti_fine = &testo(barra, "punti_fine", {0.84f, 0}, {1, 1}, "", 28);
+
+    gm.data_centro_info = &testo(campo, "data_centro_info", {0.85f, 0.95f}, {1, 1}, "", 30);
+
+    // The button bar above the local hand.
+    SceneObject& pulsanti = riquadro(campo, "barra_pulsanti", {0, 0.12f}, {1, 0.15f});
+    gm.abbandona_btn = &pulsante(pulsanti, "abbandona_btn", {0, 0.05f}, {0.19f, 0.95f}, "X");
+    gm.button_msg = &pulsante(pulsanti, "button_msg", {0.2f, 0.05f}, {0.39f, 0.95f}, "Chat");
+    pulsante(pulsanti, "button_riordina", {0.4f, 0.05f}, {0.59f, 0.95f}, "A-Z");
+    gm.native_share_btn =
+        &pulsante(pulsanti, "native_share_btn", {0.6f, 0.05f}, {0.79f, 0.95f}, "Share");
+    pulsante(pulsanti, "button_setting", {0.8f, 0.05f}, {1, 0.95f}, "⚙");
+
+    gm.fumetto_giocatore_prefab_frame =
+        &cornice_fumetto(campo, "fumetto_giocatore_prefab_frame", {0.2f, 0.38f}, {0.6f, 0.46f});
+    gm.fumetto_nord_prefab_frame =
+        &cornice_fumetto(campo, "fumetto_nord_prefab_frame", {0.2f, 0.8f}, {0.6f, 0.88f});
+    gm.fumetto_ovest_prefab_frame =
+        &cornice_fumetto(campo, "fumetto_ovest_prefab_frame", {0.12f, 0.64f}, {0.47f, 0.72f});
+    gm.fumetto_ovest_prefab_frame->set_active(false);
+    gm.fumetto_est_prefab_frame =
+        &cornice_fumetto(campo, "fumetto_est_prefab_frame", {0.53f, 0.64f}, {0.88f, 0.72f});
+
+    gm.panel_info_player_nord =
+        &pannello_info(campo, "panel_info_player_nord", {0.15f, 0.8f}, {0.55f, 0.9f});
+    gm.panel_info_player_ovest =
+        &pannello_info(campo, "panel_info_player_ovest", {0.12f, 0.5f}, {0.52f, 0.6f});
+    gm.panel_info_player_est =
+        &pannello_info(campo, "panel_info_player_est", {0.48f, 0.5f}, {0.88f, 0.6f});
+
+    gm.debug_text = &testo(campo, "debug_text", {0, 0.46f}, {1, 0.5f}, "", 16);
+    gm.debug_text->object().set_active(false);
+}
+
+}  // namespace level1

@@ -1,0 +1,143 @@
+// The overlays (warning strip, warning panel, score panel, chat, settings)
+// and the scene's sound sources.
+#include "menu/panelsetting_script.h"
+#include "platform/audio.h"
+#include "platform/toggle.h"
+#include "table/level1_parti.h"
+#include "table/timer_game_script.h"
+
+namespace level1 {
+namespace {
+
+using platform::TextAlign;
+const Color scuro{0.04f, 0.08f, 0.06f, 0.92f};
+
+platform::Toggle& interruttore(SceneObject& panel, std::string name, float y,
+                               std::string etichetta) {
+    SceneObject& riga = riquadro(panel, std::move(name), {0.08f, y}, {0.92f, y + 0.08f});
+    sfondo(riga, {1, 1, 1, 0.08f});
+    auto& t = riga.add_component<platform::Toggle>();
+    t.set_on_silently(true);
+    testo(riga, "Label", {0.04f, 0}, {1, 1}, std::move(etichetta), 30, TextAlign::middle_left);
+    return t;
+}
+
+void pannello_impostazioni(GameManager& gm, SceneObject& root, const risorse_tavolo& r) {
+    SceneObject& p = riquadro(root, "panelsetting", {0.05f, 0.15f}, {0.95f, 0.85f});
+    // Hidden before its components exist, so its routine starts when shown.
+    p.set_active(false);
+    sfondo(p, scuro);
+    testo(p, "titolo", {0, 0.9f}, {1, 1}, "Impostazioni", 40);
+    auto& s = p.add_component<panelsetting_script>();
+    s.autoreorder_Toggle = &interruttore(p, "autoreorder_Toggle", 0.78f, "Riordino automatico");
+    s.music_Toggle = &interruttore(p, "music_Toggle", 0.68f, "Musica");
+    s.voices_Toggle = &interruttore(p, "voices_Toggle", 0.58f, "Voci");
+    s.score_Toggle = &interruttore(p, "score_Toggle", 0.48f, "Classifica");
+    s.notification_Toggle = &interruttore(p, "notification_Toggle", 0.38f, "Notifiche");
+    pulsante(p, "select_left_sfondo", {0.08f, 0.22f}, {0.28f, 0.32f}, "<");
+    pulsante(p, "select_right_sfondo", {0.72f, 0.22f}, {0.92f, 0.32f}, ">");
+    pulsante(p, "chiudi_panelsetting", {0.3f, 0.04f}, {0.7f, 0.14f}, "OK");
+    s.sfondi_legnosi = r.sfondi_legnosi;
+    s.game_manager_obj = root.find_child("GameController");
+    s.collega_interruttori();
+    gm.panelsetting = &p;
+}
+
+}  // namespace
+
+void costruisci_pannelli(GameManager& gm, SceneObject& root, const risorse_tavolo& r) {
+    SceneObject& striscia = riquadro(root, "striscia_warning_info", {0, 0.47f}, {1, 0.53f});
+    sfondo(striscia, {0.6f, 0.1f, 0.05f, 0.9f});
+    gm.warning_info = &testo(striscia, "warning_info", {0.02f, 0}, {0.98f, 1}, "", 34);
+    striscia.set_active(false);
+
+    // The warning panel sits in a holder whose lower corner the landscape
+    // layout moves.
+    SceneObject& contenitore = riquadro(root, "contenitore_panel_warning", {0, 0.35f}, {1, 0.65f});
+    SceneObject& warning = riquadro(contenitore, "panel_warning", {0.05f, 0}, {0.95f, 1});
+    sfondo(warning, scuro);
+    testo(warning, "testo_warning", {0.05f, 0.55f}, {0.95f, 0.95f}, "", 38);
+    SceneObject& triste = riquadro(warning, "faccia_triste", {0.4f, 0.08f}, {0.6f, 0.5f});
+    testo(triste, "faccia", {0, 0}, {1, 1}, ":(", 90);
+    triste.set_active(false);
+    gm.faccia_triste = &triste;
+    warning.set_active(false);
+    gm.panel_warning = &warning;
+
+    SceneObject& punteggio = riquadro(root, "panel_punteggio", {0.05f, 0.1f}, {0.95f, 0.9f});
+    sfondo(punteggio, scuro);
+    testo(punteggio, "titolo_punteggio", {0, 0.9f}, {1, 1}, "", 44);
+    auto& foglio = testo(punteggio, "punteggi_parziali_giocatore", {0.05f, 0.2f}, {0.95f, 0.88f},
+                         "", 30, TextAlign::upper_left);
+    foglio.rich_text = true;
+    gm.punteggi_parziali_giocatore = &foglio;
+    gm.Button_continua_panel_punteggio = &pulsante(punteggio, "Button_continua_panel_punteggio",
+                                                   {0.35f, 0.04f}, {0.65f, 0.14f}, "OK");
+    gm.button_rivincita =
+        &pulsante(punteggio, "button_rivincita", {0.68f, 0.04f}, {0.95f, 0.14f}, "Rivincita");
+    gm.button_rivincita->set_active(false);
+    SceneObject& monete = riquadro(punteggio, "monete_image", {0.4f, 0.15f}, {0.6f, 0.25f});
+    sfondo(monete, {0.95f, 0.78f, 0.15f, 1});
+    monete.set_active(false);
+    gm.monete_image = &monete;
+    pulsante(punteggio, "esci_punteggio_btn", {0.05f, 0.04f}, {0.32f, 0.14f}, "Esci");
+    pulsante(punteggio, "indietro_punteggio_btn", {0.85f, 0.92f}, {0.98f, 0.99f}, "<");
+    punteggio.set_active(false);
+    gm.panel_punteggio = &punteggio;
+
+    SceneObject& chat = riquadro(root, "chat_panel", {0.05f, 0.4f}, {0.95f, 0.6f});
+    sfondo(chat, scuro);
+    SceneObject& riga = riquadro(chat, "campo_messaggio", {0.05f, 0.4f}, {0.95f, 0.85f});
+    sfondo(riga, {1, 1, 1, 0.9f});
+    testo(riga, "Text", {0.02f, 0}, {0.98f, 1}, "", 32, TextAlign::middle_left, {0, 0, 0, 1});
+    pulsante(chat, "btn_invia_messaggio", {0.55f, 0.05f}, {0.95f, 0.33f}, "Invia");
+    pulsante(chat, "btn_chiudi_chat", {0.05f, 0.05f}, {0.45f, 0.33f}, "X");
+    chat.set_active(false);
+    gm.chat_panel = &chat;
+
+    pannello_impostazioni(gm, root, r);
+
+    if (gm.timer != nullptr) {
+        if (auto* t = gm.timer->get_component<timer_game_script>()) {
+            t->gameController = root.find_child("GameController");
+            t->panel_warning = &warning;
+            t->tik_clock = r.suono("tik_clock");
+        }
+    }
+}
+
+void costruisci_suoni(GameManager& gm, SceneObject& root, const risorse_tavolo& r) {
+    SceneObject& suoni = root.create_child("suoni");
+    auto sorgente = [&](const char* name, bool loop = false) -> platform::AudioSource& {
+        auto& s = suoni.create_child(name).add_component<platform::AudioSource>();
+        s.clip = r.suono(name);
+        s.loop = loop;
+        return s;
+    };
+    gm.audio_music = &sorgente("audio_music", true);
+    gm.sound = &sorgente("sound");
+    gm.sound2 = &sorgente("sound2");
+    gm.suono_rimbalzo = &sorgente("suono_rimbalzo");
+    gm.burraco_sound = &sorgente("burraco_sound");
+    sorgente("dropzone_sound");
+    // Spoken prompts play through their own source.
+    suoni.create_child("voci").add_component<platform::AudioSource>();
+    if (gm.timer != nullptr) {
+        if (auto* t = gm.timer->get_component<timer_game_script>())
+            t->audiosource = &sorgente("tik_clock");
+    }
+    gm.tuo_turno_voice = r.suono("tuo_turno_voice");
+    gm.è_sua_vez = r.suono("è_sua_vez");
+    gm.your_turn = r.suono("your_turn");
+    gm.es_tu_turno = r.suono("es_tu_turno");
+    gm.hai_vinto_it = r.suono("hai_vinto_it");
+    gm.hai_vinto_en = r.suono("hai_vinto_en");
+    gm.hai_vinto_es = r.suono("hai_vinto_es");
+    gm.hai_vinto_pt = r.suono("hai_vinto_pt");
+    gm.hai_perso_it = r.suono("hai_perso_it");
+    gm.hai_perso_en = r.suono("hai_perso_en");
+    gm.hai_perso_es = r.suono("hai_perso_es");
+    gm.hai_perso_pt = r.suono("hai_perso_pt");
+}
+
+}  // namespace level1

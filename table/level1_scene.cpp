@@ -1,0 +1,98 @@
+// The "level1" scene: the controller's object first (kept inactive while the
+// tree is built, so that the controller is created only once every field it
+// reads points at its object), then the table, the overlays and the sounds.
+#include "table/level1_scene.h"
+
+#include <utility>
+
+#include "assets/plain_backgrounds.h"
+#include "platform/localisation.h"
+#include "table/level1_parti.h"
+#include "table/tavolo_verde_script.h"
+
+namespace level1 {
+
+platform::SceneObject& modelli_scena::tieni(std::unique_ptr<platform::SceneObject> modello) {
+    modelli_.push_back(std::move(modello));
+    return *modelli_.back();
+}
+
+SceneObject& riquadro(SceneObject& parent, std::string name, Vec2 min, Vec2 max) {
+    SceneObject& o = parent.create_child(std::move(name));
+    o.rect().set_anchors(min, max);
+    o.rect().size_delta = {0, 0};
+    o.rect().anchored_position = {0, 0};
+    return o;
+}
+
+platform::Image& sfondo(SceneObject& o, Color color) {
+    auto& img = o.add_component<platform::Image>();
+    img.color = color;
+    return img;
+}
+
+platform::Text& testo(SceneObject& parent, std::string name, Vec2 min, Vec2 max,
+                      std::string contenuto, float font_size, platform::TextAlign align,
+                      Color color) {
+    SceneObject& o = riquadro(parent, std::move(name), min, max);
+    auto& t = o.add_component<platform::Text>();
+    t.font_size = font_size;
+    t.alignment = align;
+    t.color = color;
+    // Labels never take taps from the buttons under them.
+    t.raycast_target = false;
+    t.set_text(std::move(contenuto));
+    return t;
+}
+
+SceneObject& pulsante(SceneObject& parent, std::string name, Vec2 min, Vec2 max,
+                      std::string etichetta, Color color) {
+    SceneObject& o = riquadro(parent, std::move(name), min, max);
+    sfondo(o, color);
+    o.add_component<platform::Button>();
+    testo(o, "Text", {0, 0}, {1, 1}, std::move(etichetta), 28);
+    return o;
+}
+
+void costruisci_scena(platform::Scene& scene) {
+    const risorse_tavolo& r = carica_risorse_tavolo();
+    SceneObject& root = scene.root();
+
+    SceneObject& controller = scene.create("GameController");
+    controller.set_tag("GameController");
+    controller.set_active(false);
+    auto& modelli = controller.add_component<modelli_scena>();
+    GameManager& gm = controller.add_component<GameManager>();
+    gm.loc = &platform::localisation();
+
+    costruisci_modelli(gm, r, [&](std::unique_ptr<SceneObject> m) -> SceneObject& {
+        return modelli.tieni(std::move(m));
+    });
+
+    SceneObject& tavolo = riquadro(root, "tavolo_verde", {0, 0}, {1, 1});
+    const assets::Rgba verde = assets::plain_background_colours[3];
+    sfondo(tavolo, {verde.r, verde.g, verde.b, verde.a}).raycast_target = false;
+    SceneObject& campo = riquadro(tavolo, "campo", {0, 0}, {1, 1});
+    campo.add_component<tavolo_verde_script>().game = &controller;
+    costruisci_campo(gm, campo);
+    costruisci_giocatori(gm, campo);
+
+    costruisci_pannelli(gm, root, r);
+    costruisci_suoni(gm, root, r);
+
+    gm.carte_burraco.assign(r.carte_burraco.begin(), r.carte_burraco.end());
+    const auto& legni = r.sfondi_legnosi;
+    platform::PictureRef* campi_legno[] = {
+        &gm.sfondo_legnoso,  &gm.sfondo_legnoso1, &gm.sfondo_legnoso2, &gm.sfondo_legnoso3,
+        &gm.sfondo_legnoso4, &gm.sfondo_legnoso5, &gm.sfondo_legnoso6, &gm.sfondo_legnoso7,
+        &gm.sfondo_legnoso8, &gm.sfondo_legnoso9, &gm.sfondo_legnoso10};
+    for (std::size_t i = 0; i < legni.size(); ++i) *campi_legno[i] = legni[i];
+
+    controller.set_active(true);
+}
+
+void registra_scena(platform::Engine& engine) {
+    engine.register_scene(nome_scena, &costruisci_scena);
+}
+
+}  // namespace level1
