@@ -1,0 +1,264 @@
+// The table scene built headless: every object the game looks up, the
+// controller's scene-set fields, the structure the game code counts on, and
+// the interim single-player launch.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "common/mazzo.h"
+#include "menu/avvio_partita.h"
+#include "menu/network_manager.h"
+#include "platform/button.h"
+#include "platform/image.h"
+#include "platform/layout.h"
+#include "platform/random.h"
+#include "platform/settings_store.h"
+#include "platform/text.h"
+#include "table/selectable_vek.h"
+#include "table/tavolo_verde_script.h"
+#include "table/timer_game_script.h"
+#include "table/updateSprite_vek.h"
+#include "tests/table/table_fixture.h"
+
+namespace table_test {
+namespace {
+
+TEST_F(TableTest, EveryNamedObjectIsInTheScene) {
+    carica();
+    for (const char* nome : {"GameController",
+                             "tavolo_verde",
+                             "giocate_sud_nord",
+                             "giocate_est_ovest",
+                             "carte_mano_giocatore_tavolo",
+                             "carte_mano_nord_tavolo",
+                             "carte_mano_est_tavolo",
+                             "carte_mano_ovest_tavolo",
+                             "deck_tavolo",
+                             "btn_deck_tavolo",
+                             "carte_in_terra_tavolo",
+                             "btn_presa_scarti_terra",
+                             "pozzetto1_tavolo",
+                             "pozzetto2_tavolo",
+                             "pozzetto_preso_spia",
+                             "quadretto_centrale_scelta_mazziere",
+                             "abbandona_btn",
+                             "button_msg",
+                             "native_share_btn",
+                             "panel_punteggio",
+                             "punteggi_parziali_giocatore",
+                             "Button_continua_panel_punteggio",
+                             "button_rivincita",
+                             "monete_image",
+                             "panel_warning",
+                             "faccia_triste",
+                             "chat_panel",
+                             "panelsetting",
+                             "music_Toggle",
+                             "panel_info_player_nord",
+                             "panel_info_player_ovest",
+                             "panel_info_player_est",
+                             "panel_giocatore",
+                             "panel_giocatore_nord",
+                             "panel_giocatore_est",
+                             "panel_giocatore_ovest",
+                             "punti_giocatore",
+                             "punti_avversario",
+                             "punti_fine",
+                             "numero_di_carte_mazzo",
+                             "nr_carte_avversario",
+                             "nr_carte_avversario_est",
+                             "nr_carte_avversario_ovest",
+                             "nome_avatar_nord",
+                             "nome_avatar_est",
+                             "nome_avatar_ovest",
+                             "data_centro_info",
+                             "warning_info",
+                             "timer",
+                             "avatar_nord",
+                             "avatar_giocatore",
+                             "avatar_ovest",
+                             "avatar_est",
+                             "fumetto_giocatore_prefab_frame",
+                             "fumetto_nord_prefab_frame",
+                             "fumetto_ovest_prefab_frame",
+                             "fumetto_est_prefab_frame",
+                             "debug_text"})
+        EXPECT_NE(trova(nome), nullptr) << nome;
+}
+
+TEST_F(TableTest, ControllerFieldsPointIntoTheScene) {
+    GameManager& gm = carica();
+    platform::Scene& scena = engine.scene();
+    EXPECT_EQ(&gm.object(), scena.find_with_tag("GameController"));
+    EXPECT_EQ(gm.carte_mano_giocatore_tavolo, scena.find_with_tag("carte_mano_giocatore"));
+    EXPECT_EQ(gm.tavolo_verde, trova("tavolo_verde"));
+    EXPECT_EQ(gm.giocate_sud_nord->parent()->parent(), gm.tavolo_verde);
+    EXPECT_NE(gm.giocate_sud_nord->parent()->get_component<tavolo_verde_script>(), nullptr);
+    EXPECT_EQ(gm.loc, &platform::localisation());
+
+    for (platform::SceneObject* o : {gm.deck_tavolo,
+                                     gm.carte_in_terra_tavolo,
+                                     gm.pozzetto1_tavolo,
+                                     gm.pozzetto2_tavolo,
+                                     gm.btn_deck_tavolo,
+                                     gm.btn_presa_scarti_terra,
+                                     gm.carte_mano_nord_tavolo,
+                                     gm.carte_mano_est_tavolo,
+                                     gm.carte_mano_ovest_tavolo,
+                                     gm.giocate_est_ovest,
+                                     gm.panelsetting,
+                                     gm.native_share_btn,
+                                     gm.quadretto_centrale_scelta_mazziere,
+                                     gm.timer,
+                                     gm.panel_info_player_nord,
+                                     gm.panel_info_player_ovest,
+                                     gm.panel_info_player_est,
+                                     gm.fumetto_nord_prefab_frame,
+                                     gm.fumetto_giocatore_prefab_frame,
+                                     gm.fumetto_ovest_prefab_frame,
+                                     gm.fumetto_est_prefab_frame,
+                                     gm.panel_warning,
+                                     gm.button_msg,
+                                     gm.chat_panel,
+                                     gm.panel_punteggio,
+                                     gm.Button_continua_panel_punteggio,
+                                     gm.monete_image,
+                                     gm.button_rivincita,
+                                     gm.panel_giocatore,
+                                     gm.panel_giocatore_nord,
+                                     gm.panel_giocatore_est,
+                                     gm.panel_giocatore_ovest,
+                                     gm.abbandona_btn,
+                                     gm.faccia_triste,
+                                     gm.pozzetto_preso_spia}) {
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->scene(), &scena) << o->name();
+    }
+    for (platform::Text* t :
+         {gm.punti_fine, gm.numero_di_carte_mazzo, gm.nome_avatar_nord, gm.nome_avatar_est,
+          gm.nome_avatar_ovest, gm.nr_carte_avversario, gm.nr_carte_avversario_est,
+          gm.nr_carte_avversario_ovest, gm.debug_text, gm.warning_info, gm.data_centro_info,
+          gm.punti_giocatore, gm.punti_avversario, gm.punteggi_parziali_giocatore})
+        ASSERT_NE(t, nullptr);
+    for (platform::Image* i : {gm.avatar_nord, gm.avatar_giocatore, gm.avatar_ovest, gm.avatar_est})
+        ASSERT_NE(i, nullptr);
+    for (platform::AudioSource* a :
+         {gm.audio_music, gm.sound, gm.sound2, gm.suono_rimbalzo, gm.burraco_sound}) {
+        ASSERT_NE(a, nullptr);
+        EXPECT_NE(a->clip, nullptr) << a->object().name();
+    }
+    EXPECT_NE(gm.your_turn, nullptr);
+    EXPECT_NE(gm.è_sua_vez, nullptr);
+    EXPECT_NE(gm.hai_perso_pt, nullptr);
+
+    // Pictures: 54 faces, 11 wood backgrounds, two backs on the template.
+    ASSERT_EQ(gm.carte_burraco.size(), 54u);
+    for (const auto& p : gm.carte_burraco) EXPECT_NE(p, nullptr);
+    EXPECT_NE(gm.sfondo_legnoso, nullptr);
+    EXPECT_NE(gm.sfondo_legnoso10, nullptr);
+    const auto* sprite = gm.cardPrefab->get_component<updateSprite_vek>();
+    EXPECT_NE(sprite->cardBack_red, nullptr);
+    EXPECT_NE(sprite->cardBack_black, nullptr);
+    EXPECT_NE(sprite->cardBack_red, sprite->cardBack_black);
+}
+
+TEST_F(TableTest, TemplatesAreDetachedAndShapedAsTheGameExpects) {
+    GameManager& gm = carica();
+    for (platform::SceneObject* m : {gm.cardPrefab, gm.Panel_lista, gm.fumetto_prefab,
+                                     gm.fumetto_prefab_sx, gm.fumetto_prefab_dx_alto}) {
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->scene(), nullptr) << m->name();
+    }
+    EXPECT_EQ(gm.cardPrefab->tag(), "Card");
+    EXPECT_NE(gm.cardPrefab->get_component<platform::Button>(), nullptr);
+    EXPECT_NE(gm.cardPrefab->get_component<platform::AudioSource>(), nullptr);
+    EXPECT_NE(gm.cardPrefab->get_component<selectable_vek>(), nullptr);
+    platform::SceneObject& lista = platform::instantiate(*gm.Panel_lista, *gm.giocate_sud_nord);
+    EXPECT_EQ(lista.name(), "panel_lista(Clone)");
+    EXPECT_NE(lista.get_component<platform::ColumnLayout>(), nullptr);
+    for (platform::SceneObject* f :
+         {gm.fumetto_prefab, gm.fumetto_prefab_sx, gm.fumetto_prefab_dx_alto})
+        EXPECT_NE(f->child(0)->get_component<platform::Text>(), nullptr);
+    EXPECT_NE(gm.giocate_sud_nord->get_component<platform::RowLayout>(), nullptr);
+    EXPECT_NE(gm.carte_in_terra_tavolo->get_component<platform::RowLayout>(), nullptr);
+    EXPECT_NE(gm.carte_in_terra_tavolo->get_component<platform::Button>(), nullptr);
+    EXPECT_NE(gm.fumetto_nord_prefab_frame->get_component<platform::GridLayout>(), nullptr);
+}
+
+TEST_F(TableTest, ChildOrderTheGameCountsOn) {
+    GameManager& gm = carica();
+    for (platform::SceneObject* p :
+         {gm.panel_info_player_nord, gm.panel_info_player_ovest, gm.panel_info_player_est}) {
+        EXPECT_FALSE(p->active_self());
+        EXPECT_NE(p->child(0)->get_component<platform::Text>(), nullptr);
+        EXPECT_NE(p->child(1)->get_component<platform::Text>(), nullptr);
+        EXPECT_NE(p->child(2)->get_component<platform::Image>(), nullptr);
+    }
+    EXPECT_NE(gm.panel_warning->child(0)->get_component<platform::Text>(), nullptr);
+    EXPECT_NE(gm.panel_punteggio->child(0)->get_component<platform::Text>(), nullptr);
+    EXPECT_NE(gm.panel_giocatore_nord->child(2)->get_component<platform::Text>(), nullptr);
+    // The stock and the discard row hold nothing but cards.
+    EXPECT_EQ(gm.deck_tavolo->child_count(), 0u);
+    EXPECT_EQ(gm.carte_in_terra_tavolo->child_count(), 0u);
+    EXPECT_EQ(gm.carte_mano_giocatore_tavolo->child_count(), 0u);
+    // Hidden until used.
+    EXPECT_FALSE(gm.warning_info->object().parent()->active_self());
+    EXPECT_FALSE(gm.panel_warning->active_self());
+    EXPECT_FALSE(gm.panel_punteggio->active_self());
+    EXPECT_FALSE(gm.chat_panel->active_self());
+    EXPECT_FALSE(gm.panelsetting->active_self());
+    const auto* orologio = gm.timer->get_component<timer_game_script>();
+    ASSERT_NE(orologio, nullptr);
+    EXPECT_EQ(orologio->textMesh, gm.timer->get_component<platform::Text>());
+    EXPECT_EQ(orologio->gameController, &gm.object());
+    EXPECT_EQ(orologio->panel_warning, gm.panel_warning);
+}
+
+TEST_F(TableTest, SinglePlayerLaunchHandsAShuffledDeckToTheTable) {
+    platform::random::seed(42);
+    menu::avvia_partita_contro_computer();
+    ASSERT_EQ(engine.scene().name(), "level1");
+    EXPECT_EQ(GameManager::numero_di_giocatori_totali, 2);
+    EXPECT_TRUE(GameManager::contro_computer);
+    EXPECT_EQ(GameManager::giocatore_attivo, 1);
+    EXPECT_EQ(GameManager::punteggio_finale_obbiettivo, 505);
+    EXPECT_EQ(GameManager::password_game, "sfida_bot");
+    EXPECT_TRUE(GameManager::autoreorder);
+    EXPECT_TRUE(GameManager::UseVoices);
+    EXPECT_TRUE(GameManager::UseHScore);
+    EXPECT_EQ(timer_game_script::max_time, 15);
+    const auto& bot = NetworkManager::instance->array_bot;
+    ASSERT_EQ(bot.size(), 25u);
+    EXPECT_NE(std::find(bot.begin(), bot.end(), GameManager::enemyname), bot.end());
+    const int punti = std::stoi(GameManager::player2_punti_classifica);
+    EXPECT_GE(punti, 33);
+    EXPECT_LE(punti, 822);
+
+    const auto deck = common::dividi_deck_string(GameManager::deck_string);
+    ASSERT_EQ(deck.size(), 108u);
+    EXPECT_TRUE(common::e_permutazione_del_mazzo(deck, false));
+    // The last two of the shuffle is the one dealt to the computer.
+    EXPECT_EQ(deck[93].substr(0, 2), "02");
+    EXPECT_NE(deck, GameManager::GenerateDeck());
+
+    // The same seed deals the same match.
+    const std::string primo = GameManager::deck_string;
+    platform::random::seed(42);
+    menu::avvia_partita_contro_computer();
+    EXPECT_EQ(GameManager::deck_string, primo);
+}
+
+TEST_F(TableTest, SettingsTurnedOffReachTheMatch) {
+    platform::settings().set_int("ToggleValueautoreorder", 0);
+    platform::settings().set_int("ToggleValueVoices", 0);
+    GameManager::burracoreale = true;
+    menu::avvia_partita_contro_computer();
+    EXPECT_FALSE(GameManager::autoreorder);
+    EXPECT_FALSE(GameManager::UseVoices);
+    const auto deck = common::dividi_deck_string(GameManager::deck_string);
+    ASSERT_EQ(deck.size(), 104u);
+    EXPECT_EQ(deck[89].substr(0, 2), "02");
+}
+
+}  // namespace
+}  // namespace table_test
