@@ -23,6 +23,12 @@ void panelsetting_script::collega_interruttori() {
     collega(score_Toggle, &panelsetting_script::ChangeToggleValueHighScore);
 }
 
+void panelsetting_script::on_start() {
+    // The menu keeps the stored choice as its own index; so does the panel.
+    const int scelta = platform::settings().get_int("sfondo_lastSelected", 0);
+    sfondo_index = scelta >= 0 && scelta <= 14 ? scelta : 0;
+}
+
 void panelsetting_script::on_enabled() {
     start_routine(inizializzo_toggle());
 }

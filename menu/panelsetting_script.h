@@ -35,6 +35,7 @@ class panelsetting_script : public platform::Component {
     void set_sfondo(int index);
 
   protected:
+    void on_start() override;
     void on_enabled() override;
 
   private:

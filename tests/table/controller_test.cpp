@@ -2,7 +2,7 @@
 // background and music settings, and its phrases.
 #include <gtest/gtest.h>
 
-#include "assets/asset_paths.h"
+#include "menu/panelsetting_script.h"
 #include "platform/layout.h"
 #include "platform/localisation.h"
 #include "platform/push.h"
@@ -211,6 +211,37 @@ TEST_F(TableTest, StoredMusicSettingMutesTheMusicAndSetsTheSwitch) {
     interruttore->set_on(true);
     EXPECT_FALSE(gm.audio_music->muted());
     EXPECT_EQ(platform::settings().get_int("ToggleValueMusic", -1), 1);
+}
+
+TEST_F(TableTest, SettingsPanelStoresItsChoicesAndAppliesThemToTheTable) {
+    platform::settings().set_int("ToggleValueVoices", 0);
+    GameManager& gm = carica();
+    auto* pannello = gm.panelsetting->get_component<panelsetting_script>();
+    ASSERT_NE(pannello, nullptr);
+
+    pannello->set_sfondo(5);
+    EXPECT_EQ(platform::settings().get_int("sfondo_lastSelected", -1), 5);
+    EXPECT_EQ(gm.tavolo_verde->get_component<platform::Image>()->picture, gm.sfondo_legnoso1);
+    EXPECT_EQ(gm.panelsetting->get_component<platform::Image>()->picture, gm.sfondo_legnoso1);
+
+    // Shown, it reads the stored switches half a second later.
+    GameManager::UseVoices = true;
+    gm.panelsetting->set_active(true);
+    engine.step_seconds(0.4);
+    EXPECT_TRUE(GameManager::UseVoices);
+    engine.step_seconds(0.2);
+    EXPECT_FALSE(GameManager::UseVoices);
+    EXPECT_FALSE(pannello->voices_Toggle->is_on());
+
+    pannello->autoreorder_Toggle->set_on(false);
+    EXPECT_FALSE(GameManager::autoreorder);
+    EXPECT_EQ(platform::settings().get_int("ToggleValueautoreorder", -1), 0);
+
+    // Wrapping from the first choice to the last.
+    pannello->sfondo_index = 0;
+    pannello->select_left_sfondo();
+    EXPECT_EQ(pannello->sfondo_index, 14);
+    EXPECT_EQ(gm.tavolo_verde->get_component<platform::Image>()->picture, gm.sfondo_legnoso10);
 }
 
 }  // namespace
