@@ -271,6 +271,7 @@ TEST_F(WindowTest, RichTextRunsAlignmentAndWrapping) {
     const Ink centre = ink(shot, 600, 1420, 1000, 1820, dark);
     EXPECT_NEAR((centre.left + centre.right) / 2.0, 800, 6);
     EXPECT_NEAR((centre.top + centre.bottom) / 2.0, 1620, 12);
+    EXPECT_TRUE(view->save_screenshot(test_folder() / "texts.png"));
 }
 
 class SizeProbe : public Component {
@@ -313,6 +314,30 @@ TEST_F(WindowTest, LogicalScreenFollowsTheWindow) {
     settle({1000, 1000});
     EXPECT_EQ(engine->screen_size(), (Vec2{1000, 1000}));
     EXPECT_EQ(engine->orientation(), Orientation::portrait);
+}
+
+TEST_F(WindowTest, TexturesLiveAsLongAsWhatTheyShow) {
+    open(0.5f);
+    SceneObject& felt_obj = table();
+    Image& card = place(felt_obj, "card", {100, 100}, {216, 314}).add_component<Image>();
+    Text& timer = place(felt_obj, "timer", {100, 600}, {400, 100}).add_component<Text>();
+    timer.set_text("30");
+    card.picture = png::load_file(assets::card_face_path(0)).picture;
+    engine->step();
+    engine->step();
+    EXPECT_EQ(view->stats().picture_textures, 1u);
+    EXPECT_EQ(view->stats().text_textures, 1u) << "the same text is one texture";
+
+    // The old picture is gone once nothing holds it; a running timer's texts
+    // do not pile up.
+    card.picture = png::load_file(assets::card_face_path(1)).picture;
+    for (int second = 0; second < 300; ++second) {
+        timer.set_text(std::to_string(second));
+        engine->step();
+    }
+    EXPECT_EQ(view->stats().picture_textures, 1u);
+    EXPECT_LT(view->stats().text_textures, 150u);
+    EXPECT_GT(view->stats().text_textures, 0u);
 }
 
 }  // namespace

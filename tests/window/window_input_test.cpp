@@ -73,14 +73,44 @@ TEST_F(WindowTest, ClickOnACardReachesItsButton) {
         // that is (357, (1920 - 1600) / 2).
         c.click(window, 357, 160);
         engine->step();
+        taps.push_back("|");
         // The same height, mirrored: y would land here if it were not flipped.
         c.click(window, 357, 960 - 160);
         engine->step();
+        taps.push_back("|");
         // Between two cards.
         c.click(window, 110, 160);
         engine->step();
-        EXPECT_EQ(taps, (std::vector<std::string>{"card3"}));
+        taps.push_back("|");
+        EXPECT_EQ(taps, (std::vector<std::string>{"card3", "|", "|", "|"}));
     }
+}
+
+// Closes the window from inside the loop once it has run a few frames.
+class Closer : public Component {
+  public:
+    int frames = 0;
+
+  protected:
+    void on_update() override {
+        if (++frames != 3) return;
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_CLOSE;
+        e.window.windowID = SDL_GetWindowID(SDL_GetWindowFromID(1));
+        SDL_PushEvent(&e);
+    }
+};
+
+TEST_F(WindowTest, ClosingTheWindowEndsTheLoop) {
+    open(0.5f);
+    Closer& closer = table().add_component<Closer>();
+    engine->run();
+    EXPECT_TRUE(engine->quitting());
+    // The close is heard in the next frame's input phase; that frame still ends.
+    EXPECT_EQ(closer.frames, 4);
+    const auto stats = view->stats();
+    EXPECT_EQ(stats.frames_drawn + stats.frames_skipped, 4);
 }
 
 TEST(WindowWithoutDisplay, CreationFailsWithOneClearLine) {
