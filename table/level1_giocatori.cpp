@@ -14,12 +14,13 @@ const Color pannello{0, 0, 0, 0.35f};
 // The seat's picture fills a frame; the picture fitting routine sizes it
 // inside that frame.
 platform::Image& avatar(SceneObject& panel, std::string frame_name, std::string name, Vec2 min,
-                        Vec2 max) {
+                        Vec2 max, const platform::PictureRef& predefinito) {
     SceneObject& cornice = riquadro(panel, std::move(frame_name), min, max);
     sfondo(cornice, {1, 1, 1, 0.15f});
     cornice.add_component<platform::Button>();
     SceneObject& o = riquadro(cornice, std::move(name), {0, 0}, {1, 1});
     auto& img = sfondo(o, {1, 1, 1, 1});
+    img.picture = predefinito;
     img.keep_aspect = true;
     img.raycast_target = false;
     return img;
@@ -46,12 +47,12 @@ SceneObject& cornice_fumetto(SceneObject& campo, std::string name, Vec2 min, Vec
 
 }  // namespace
 
-void costruisci_giocatori(GameManager& gm, SceneObject& campo) {
+void costruisci_giocatori(GameManager& gm, SceneObject& campo, const risorse_tavolo& r) {
     // Nord. Child 2 is the other side's score in a 2-player match.
     SceneObject& nord = riquadro(campo, "panel_giocatore_nord", {0, 0.9f}, {0.15f, 1});
     sfondo(nord, pannello).raycast_target = false;
-    gm.avatar_nord =
-        &avatar(nord, "cornice_avatar_nord", "avatar_nord", {0.05f, 0.35f}, {0.95f, 0.97f});
+    gm.avatar_nord = &avatar(nord, "cornice_avatar_nord", "avatar_nord", {0.05f, 0.35f},
+                             {0.95f, 0.97f}, r.avatar_predefinito);
     gm.nome_avatar_nord =
         &testo(nord, "nome_avatar_nord", {0, 0.18f}, {1, 0.35f}, "", 22, TextAlign::middle_center);
     testo(nord, "punti_nord", {0, 0}, {0.6f, 0.18f}, "", 24, TextAlign::middle_left);
@@ -61,8 +62,8 @@ void costruisci_giocatori(GameManager& gm, SceneObject& campo) {
 
     SceneObject& ovest = riquadro(campo, "panel_giocatore_ovest", {0, 0.62f}, {0.12f, 0.74f});
     sfondo(ovest, pannello).raycast_target = false;
-    gm.avatar_ovest =
-        &avatar(ovest, "cornice_avatar_ovest", "avatar_ovest", {0.05f, 0.35f}, {0.95f, 0.97f});
+    gm.avatar_ovest = &avatar(ovest, "cornice_avatar_ovest", "avatar_ovest", {0.05f, 0.35f},
+                              {0.95f, 0.97f}, r.avatar_predefinito);
     gm.nome_avatar_ovest = &testo(ovest, "nome_avatar_ovest", {0, 0.17f}, {1, 0.35f}, "", 20);
     gm.nr_carte_avversario_ovest =
         &testo(ovest, "nr_carte_avversario_ovest", {0, 0}, {1, 0.17f}, "0", 20);
@@ -70,8 +71,8 @@ void costruisci_giocatori(GameManager& gm, SceneObject& campo) {
 
     SceneObject& est = riquadro(campo, "panel_giocatore_est", {0.88f, 0.62f}, {1, 0.74f});
     sfondo(est, pannello).raycast_target = false;
-    gm.avatar_est =
-        &avatar(est, "cornice_avatar_est", "avatar_est", {0.05f, 0.35f}, {0.95f, 0.97f});
+    gm.avatar_est = &avatar(est, "cornice_avatar_est", "avatar_est", {0.05f, 0.35f}, {0.95f, 0.97f},
+                            r.avatar_predefinito);
     gm.nome_avatar_est = &testo(est, "nome_avatar_est", {0, 0.17f}, {1, 0.35f}, "", 20);
     gm.nr_carte_avversario_est =
         &testo(est, "nr_carte_avversario_est", {0, 0}, {1, 0.17f}, "0", 20);
@@ -82,8 +83,8 @@ void costruisci_giocatori(GameManager& gm, SceneObject& campo) {
     SceneObject& barra = riquadro(campo, "barra_punteggi", {0, 0.33f}, {1, 0.37f});
     SceneObject& sud = riquadro(barra, "panel_giocatore", {0.15f, 0}, {0.45f, 1});
     sfondo(sud, pannello).raycast_target = false;
-    gm.avatar_giocatore =
-        &avatar(sud, "cornice_avatar_giocatore", "avatar_giocatore", {0, 0}, {0.2f, 1});
+    gm.avatar_giocatore = &avatar(sud, "cornice_avatar_giocatore", "avatar_giocatore", {0, 0},
+                                  {0.2f, 1}, r.avatar_predefinito);
     gm.punti_giocatore =
         &testo(sud, "punti_giocatore", {0.22f, 0}, {1, 1}, "", 28, TextAlign::middle_left);
     gm.panel_giocatore = &sud;

@@ -32,7 +32,7 @@ SceneObject& pulsante(SceneObject& parent, std::string name, Vec2 min, Vec2 max,
 void costruisci_modelli(GameManager& gm, const risorse_tavolo& r,
                         const std::function<SceneObject&(std::unique_ptr<SceneObject>)>& tieni);
 void costruisci_campo(GameManager& gm, SceneObject& campo);
-void costruisci_giocatori(GameManager& gm, SceneObject& campo);
+void costruisci_giocatori(GameManager& gm, SceneObject& campo, const risorse_tavolo& r);
 void costruisci_pannelli(GameManager& gm, SceneObject& root, const risorse_tavolo& r);
 void costruisci_suoni(GameManager& gm, SceneObject& root, const risorse_tavolo& r);
 

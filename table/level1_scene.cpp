@@ -75,7 +75,7 @@ void costruisci_scena(platform::Scene& scene) {
     SceneObject& campo = riquadro(tavolo, "campo", {0, 0}, {1, 1});
     campo.add_component<tavolo_verde_script>().game = &controller;
     costruisci_campo(gm, campo);
-    costruisci_giocatori(gm, campo);
+    costruisci_giocatori(gm, campo, r);
 
     costruisci_pannelli(gm, root, r);
     costruisci_suoni(gm, root, r);

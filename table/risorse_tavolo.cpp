@@ -29,6 +29,34 @@ std::uint16_t le16(const std::uint8_t* p) {
     return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
 }
 
+// Head and shoulders in a light grey on a darker disc, drawn in code.
+platform::PictureRef silhouette() {
+    constexpr int lato = 96;
+    auto p = std::make_shared<platform::Picture>();
+    p->width = p->height = lato;
+    p->name = "avatar_predefinito";
+    p->rgba.assign(lato * lato * 4, 0);
+    auto dentro = [](float x, float y, float cx, float cy, float rx, float ry) {
+        const float dx = (x - cx) / rx, dy = (y - cy) / ry;
+        return dx * dx + dy * dy <= 1.0f;
+    };
+    for (int y = 0; y < lato; ++y) {
+        for (int x = 0; x < lato; ++x) {
+            const float fx = x + 0.5f, fy = y + 0.5f;
+            std::uint8_t* px = &p->rgba[static_cast<std::size_t>((y * lato + x) * 4)];
+            if (!dentro(fx, fy, 48, 48, 47, 47)) continue;
+            const bool figura =
+                dentro(fx, fy, 48, 38, 17, 19) || (fy > 62 && dentro(fx, fy, 48, 92, 34, 30));
+            const std::uint8_t v = figura ? 205 : 92;
+            px[0] = v;
+            px[1] = static_cast<std::uint8_t>(v + 8);
+            px[2] = static_cast<std::uint8_t>(v + 20);
+            px[3] = 255;
+        }
+    }
+    return p;
+}
+
 }  // namespace
 
 platform::AudioClipRef leggi_wav(const std::string& path, std::string name) {
@@ -85,6 +113,7 @@ const risorse_tavolo& carica_risorse_tavolo() {
         for (int i = 0; i < 11; ++i)
             r.sfondi_legnosi[static_cast<std::size_t>(i)] =
                 leggi_png(assets::wood_background_path(i));
+        r.avatar_predefinito = silhouette();
         for (const char* nome :
              {"audio_music", "sound", "sound2", "suono_rimbalzo", "burraco_sound", "tik_clock",
               "dropzone_sound", "tuo_turno_voice", "è_sua_vez", "your_turn", "es_tu_turno",

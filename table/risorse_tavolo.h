@@ -15,6 +15,8 @@ struct risorse_tavolo {
     std::array<platform::PictureRef, 54> carte_burraco;  // face pictures by face index
     platform::PictureRef retro_rosso, retro_blue;
     std::array<platform::PictureRef, 11> sfondi_legnosi;  // sfondo_legnoso ... sfondo_legnoso10
+    // A seat's picture until a player's own arrives: a plain silhouette.
+    platform::PictureRef avatar_predefinito;
     std::map<std::string, platform::AudioClipRef, std::less<>> suoni;  // by the game's clip name
 
     platform::AudioClipRef suono(std::string_view nome) const;

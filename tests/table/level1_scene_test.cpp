@@ -140,8 +140,12 @@ TEST_F(TableTest, ControllerFieldsPointIntoTheScene) {
           gm.nr_carte_avversario_ovest, gm.debug_text, gm.warning_info, gm.data_centro_info,
           gm.punti_giocatore, gm.punti_avversario, gm.punteggi_parziali_giocatore})
         ASSERT_NE(t, nullptr);
-    for (platform::Image* i : {gm.avatar_nord, gm.avatar_giocatore, gm.avatar_ovest, gm.avatar_est})
+    // Every seat shows a picture before any player's own arrives.
+    for (platform::Image* i :
+         {gm.avatar_nord, gm.avatar_giocatore, gm.avatar_ovest, gm.avatar_est}) {
         ASSERT_NE(i, nullptr);
+        EXPECT_NE(i->picture, nullptr);
+    }
     for (platform::AudioSource* a :
          {gm.audio_music, gm.sound, gm.sound2, gm.suono_rimbalzo, gm.burraco_sound}) {
         ASSERT_NE(a, nullptr);
