@@ -218,6 +218,30 @@ TEST_F(TableTest, ChildOrderTheGameCountsOn) {
     EXPECT_EQ(orologio->panel_warning, gm.panel_warning);
 }
 
+TEST_F(TableTest, RegionsStartInThePortraitLayout) {
+    using platform::Vec2;
+    GameManager& gm = carica();
+    struct Regione {
+        platform::SceneObject* o;
+        Vec2 min, max;
+    };
+    const Regione regioni[] = {
+        {gm.carte_mano_nord_tavolo, {0.15f, 0.9f}, {0.85f, 1}},
+        {gm.giocate_sud_nord, {0, 0.37f}, {0.5f, 0.9f}},
+        {gm.giocate_est_ovest, {0.5f, 0.37f}, {1, 0.9f}},
+        {gm.deck_tavolo, {0, 0.15f}, {0.15f, 0.33f}},
+    };
+    for (const Regione& r : regioni) {
+        EXPECT_EQ(r.o->rect().anchor_min, r.min) << r.o->name();
+        EXPECT_EQ(r.o->rect().anchor_max, r.max) << r.o->name();
+        // The regions' parent covers the screen, so fractions are the screen's.
+        EXPECT_EQ(r.o->parent()->rect().size(), engine.screen_size());
+    }
+    EXPECT_EQ(gm.carte_mano_giocatore_tavolo->parent()->rect().anchor_max, (Vec2{1, 0.12f}));
+    EXPECT_EQ(gm.carte_in_terra_tavolo->rect().anchor_max, (Vec2{0.85f, 0.33f}));
+    EXPECT_EQ(gm.btn_presa_scarti_terra->rect().anchor_max, (Vec2{0.85f, 0.33f}));
+}
+
 TEST_F(TableTest, SinglePlayerLaunchHandsAShuffledDeckToTheTable) {
     platform::random::seed(42);
     menu::avvia_partita_contro_computer();
