@@ -42,6 +42,11 @@ SDL_Texture* PictureTextures::get(const PictureRef& picture) {
     return texture;
 }
 
+void PictureTextures::clear() {
+    for (auto& [key, e] : entries_) SDL_DestroyTexture(e.texture);
+    entries_.clear();
+}
+
 void PictureTextures::free_unused() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.picture.expired()) {

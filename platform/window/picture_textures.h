@@ -24,6 +24,8 @@ class PictureTextures {
     SDL_Texture* get(const PictureRef& picture);
     // Frees the textures whose pictures are gone.
     void free_unused();
+    // Forgets every texture (the renderer lost them).
+    void clear();
     std::size_t size() const { return entries_.size(); }
 
   private:

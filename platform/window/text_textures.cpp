@@ -202,6 +202,11 @@ TextTexture TextTextures::render(const Text& text, int pixel_size, int wrap_widt
     return TextTexture{texture, width, height};
 }
 
+void TextTextures::clear() {
+    for (auto& [key, e] : entries_) SDL_DestroyTexture(e.texture.texture);
+    entries_.clear();
+}
+
 void TextTextures::end_frame() {
     ++frame_;
     for (auto it = entries_.begin(); it != entries_.end();) {

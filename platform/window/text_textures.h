@@ -35,6 +35,8 @@ class TextTextures {
     // Drops textures not drawn for a while (a running timer makes a new
     // text every second).
     void end_frame();
+    // Forgets every texture (the renderer lost them).
+    void clear();
     std::size_t size() const { return entries_.size(); }
 
   private:

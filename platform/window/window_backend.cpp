@@ -203,6 +203,17 @@ void WindowBackend::poll_events(BackendEvents& events) {
                     s.minimized = false;
                 }
                 break;
+            case SDL_RENDER_TARGETS_RESET:
+                s.frame_ready = false;  // redrawn at this frame's draw
+                break;
+            case SDL_RENDER_DEVICE_RESET:
+                // Android drops every texture with its GL context; all are made again.
+                s.pictures->clear();
+                s.texts->clear();
+                if (s.frame != nullptr) SDL_DestroyTexture(s.frame);
+                s.frame = nullptr;
+                s.frame_ready = false;
+                break;
             case SDL_APP_WILLENTERBACKGROUND:
                 events.application_paused(true);
                 break;
