@@ -243,9 +243,14 @@ TEST_F(TableTest, RegionsStartInThePortraitLayout) {
 }
 
 TEST_F(TableTest, SinglePlayerLaunchHandsAShuffledDeckToTheTable) {
+    // Fields this launch does not write keep the previous match's values.
+    GameManager::posizione_al_tavolo = 3;
+    GameManager::enemy_user_id = "1234";
     platform::random::seed(42);
     menu::avvia_partita_contro_computer();
     ASSERT_EQ(engine.scene().name(), "level1");
+    EXPECT_EQ(GameManager::posizione_al_tavolo, 3);
+    EXPECT_EQ(GameManager::enemy_user_id, "1234");
     EXPECT_EQ(GameManager::numero_di_giocatori_totali, 2);
     EXPECT_TRUE(GameManager::contro_computer);
     EXPECT_EQ(GameManager::giocatore_attivo, 1);
