@@ -1,0 +1,29 @@
+// The desktop game: opens the window and starts a match against the computer.
+#include <chrono>
+#include <memory>
+
+#include "menu/avvio_partita.h"
+#include "menu/scena_menu_provvisoria.h"
+#include "platform/engine.h"
+#include "platform/http.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/window_backend.h"
+#include "table/level1_scene.h"
+
+int main() {
+    auto window = platform::WindowBackend::create();
+    if (!window) return 1;  // the backend has said why, in one line
+    platform::Engine engine(std::move(window));
+    engine.add_service_tick("http", platform::http::poll);
+
+    // A new deal every launch; tests seed the source themselves.
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    platform::random::seed(static_cast<std::uint64_t>(now));
+
+    level1::registra_scena(engine);
+    menu::registra_scena_menu_provvisoria(engine);
+    menu::avvia_partita_contro_computer();
+    engine.run();
+    return 0;
+}
