@@ -10,11 +10,15 @@
 // Scene-set fields point at objects and components of the "level1" scene;
 // the scene builder (level1_scene.cpp) assigns them before the controller is
 // created, and they die with the scene.
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/carta.h"
+#include "rules/analisi_combinazioni.h"
 #include "platform/audio.h"
 #include "platform/component.h"
 #include "platform/geometry.h"
@@ -24,6 +28,12 @@
 #include "platform/picture.h"
 #include "platform/routine.h"
 #include "platform/text.h"
+
+namespace platform {
+class Button;
+}
+class selectable_vek;
+class timer_game_script;
 
 class GameManager : public platform::Component {
   public:
@@ -270,17 +280,265 @@ class GameManager : public platform::Component {
     void inizio_prima_smazzata();
     void ReadPNG_NORD(const std::string& user_sql_Id);
 
+    // -- Bubbles, warning strip, info panels, chat and settings buttons
+    //    (messaggi_tavolo.cpp, pannelli_info.cpp); voices (voci_tavolo.cpp) --
+    // player_frame: "giocatore", "nord", "ovest" or "est".
+    void appare_messaggio(float ritardo, const std::string& messaggio,
+                          const std::string& player_frame);
+    Routine appare_messaggio_cour(float ritardo, std::string messaggio, SceneObject* player_frame);
+    Routine disattiva_fumetto_ovest();
+    void player_nord_info_on();
+    void player_est_info_on();
+    void player_ovest_info_on();
+    Routine player_info_on_cour(SceneObject* panel);
+    void write_button_clicked();
+    void apri_setting();
+
+    // -- Seat pictures (avatar_tavolo.cpp) --
+    Routine ReadPNG_couroutineNORD(std::string user_sql_Id);
+    Routine ReadPNG_couroutineEST(std::string user_sql_Id);
+    Routine ReadPNG_couroutineOVEST(std::string user_sql_Id);
+    void set_image_avatar_giocatore();
+
+    // -- Seating and first mover (prima_smazzata.cpp) --
+    int giocatore_attivo_calcola(int posiz_tavolo) const;
+    void cambia_turno_mazziere(int spostamento);
+    static std::string individua_animale(int punti);
+    void riempi_pannello_info(SceneObject* pannello, const std::string& nome,
+                              const std::string& punti);
+    void azzera_stato_partita();
+    void siedi_quattro_giocatori();
+
+    // -- Deal (distribuzione.cpp) --
+    void PlayCards();
+    Routine sistema_deck();
+    Routine dai_carte_cour();
+    Routine getta_carte_a_terra();
+    Routine fai_mazzetti();
+    void dai_carte_a(int seat);
+    SceneObject* area_di(int seat) const;  // the hand area of a seat number
+    void esci_senza_mazzo();
+
+    // -- Turn change (cambio_turno.cpp) --
+    void cambia_turno_giocatore();
+    Routine attivo_carte_giocatore();
+    void disattivo_carte_giocatore_funct();
+    Routine disattivo_carte_giocatore_cour();
+
+    // -- Local player's draws (pesca_giocatore.cpp) --
+    void pesca_carta_dal_mazzo();
+    Routine prendi_carta_da_mazzo_cour(SceneObject& carta);
+    Routine sfuma_colore_carta(SceneObject& carta);
+    void pesca_carta_da_scarti();
+    Routine prendi_carta_da_scarti_cour1();
+    Routine prendi_una_sola_carta_da_scarti_cour(SceneObject& carta, int posizione);
+    Routine prendi_carta_da_scarti_cour(SceneObject& carta);
+    int posizione_carta_raccolta(const ::carta& raccolta) const;
+    void abbassa_flag_alzate();
+    void entra_in_mano(SceneObject& carta);
+
+    // -- Local player's discard (scarto_giocatore.cpp) --
+    void gestisci_scarto_carta_btn();
+    Routine ottobre22_muoviamo_carte_da_sud_a_scarti_cour_btn(SceneObject& carta);
+
+    // -- Other seats' draws and discards (mosse_altri_giocatori.cpp,
+    //    scarti_altri_giocatori.cpp) --
+    Routine sposta_carta_da_mazzo_a_nord(SceneObject& carta);
+    Routine sposta_carta_da_mazzo_a_est(SceneObject& carta);
+    Routine sposta_carta_da_mazzo_a_ovest(SceneObject& carta);
+    Routine prendi_carta_da_scarti_nord_cour(SceneObject& carta);
+    Routine prendi_carta_da_scarti_estovest_cour(SceneObject& carta, int player);
+    Routine scarta_carta_da_nord(SceneObject& carta, std::function<void()> callback_nord_ha_scartato);
+    Routine scarta_carta_da_estovest(SceneObject& carta,
+                                     std::function<void()> callback_estovest_ha_scartato);
+    void callback_nord_ha_scartato_funct();
+    void callback_ovest_ha_scartato_funct();
+    void callback_est_ha_scartato_funct();
+    Routine pesca_dal_mazzo_per(SceneObject& carta, int seat);
+    Routine prendi_pila_per(SceneObject& carta, int seat);
+    Routine scarto_verso_pila(SceneObject& carta, std::function<void()> callback, bool est_ovest);
+    void dopo_scarto_di(int seat);
+    void rimoduliamo_spazio_carte_seat(int seat);
+
+    // -- Card flight and turn plumbing (volo_carta.cpp, strumenti_turno.cpp) --
+    Routine vola_carta(SceneObject& carta, std::function<platform::Vec2()> bersaglio, float arrivo,
+                       double attesa);
+    static std::function<platform::Vec2()> bersaglio_oggetto(const SceneObject& obiettivo);
+    static const SceneObject& bersaglio_mano(const SceneObject& area);
+    static platform::Button* pulsante_di(const SceneObject* o);
+    static void rendi_interattivo(const SceneObject* o, bool si);
+    static void evidenzia_mano(const SceneObject* area, bool si);
+    void mostra_timer(bool si);
+    timer_game_script* timer_script() const;
+    static selectable_vek* identita(const SceneObject& carta);
+    static ::carta carta_di(const SceneObject& carta);
+    static void gira_carta(SceneObject& carta, bool faccia_su);
+    std::vector<SceneObject*> carte_alzate() const;
+    void imposta_dragable_mano(bool attivo);
+    void imposta_dragable_pila(bool attivo);
+    void aggiungi_scarto_alla_pila();
+    void scarto_come_unico_ascoltatore(SceneObject& carta);
+    static void togli_scarto_dalla_carta(SceneObject& carta);
+    void aggiorna_conteggi_carte();
+    void spaziatura_pila_se_non_entra();
+    void preparazione_smazzata_successiva();
+    std::string frase(std::string_view nome) const;
+    // The checks of a play onto a table meld: the local seat's turn, after
+    // the draw, a meld of the own side, a card of the local hand.
+    bool carta_aggiungibile_a_lista(const SceneObject& carta, const SceneObject& lista) const;
+    // The pile button's discard listener, so that it is never added twice.
+    std::uint64_t ascoltatore_scarto_pila = 0;
+
+    // -- Messages and voices the turns use (messaggi_tavolo.cpp, voci_tavolo.cpp,
+    //    orologio_tavolo.cpp) --
+    void Updatetime();
+    Routine notifica_warning_info(std::string text);
+    void notifica_warning_info_funct(const std::string& msg);
+    void pronuncia_frase(const std::string& frase);
+
+    // -- Parts of the table built later; placeholders in placeholders.cpp --
+    Routine scelta_del_mazziere_cour(int mazziere);
+    void ReadPNG_OVEST(const std::string& user_sql_Id);
+    void ReadPNG_EST(const std::string& user_sql_Id);
+
+    // -- Next hand (prossima_smazzata.cpp) --
+    Routine inizia_successiva_smazzata();
+    Routine prepara_nuova_smazzata(std::string password);
+    void inizializzo_il_campo();
+    void inizio_smazzata_successiva();
+
+    // -- Hand spacing, card sizes and sorting (spaziatura_mani.cpp,
+    //    riordino_mano.cpp) --
+    void rimoduliamo_spazio_carte_giocatore();
+    Routine diminuiamo_spazio_carte(float spazio);
+    void rimoduliamo_spazio_carte_nord();
+    void rimoduliamo_spazio_carte_est();
+    void rimoduliamo_spazio_carte_ovest();
+    void sistema_scala_carte_mano_giocatore(SceneObject& carta);
+    void ripristiniamo_dimensione_carta_scala_unitaria(SceneObject& carta);
+    Routine reorder_carte_prova();
+    void reorder_carte_prova_funct();
+    void risistema_ordine_carte();
+
+    // -- Screen layout and meld columns (layout_tavolo.cpp, riduci_liste.cpp) --
+    void cambia_orientamento_device();
+    Routine aggiorna_spazio_griglie();
+    Routine dicembre_riduci_lista_cour(SceneObject& lista);
+
     // =====================================================================
     // Melds, pot and scoring (rules/game_manager/)
     // =====================================================================
+    // -- Laying, meld flight and landing, burraco marks, running score
+    //    (posa_combinazioni.cpp, rimbalzo_combinazione.cpp, volo_combinazione.cpp,
+    //    atterraggio_combinazione.cpp, segni_burraco.cpp, punteggio_in_corso.cpp) --
+    // The local player's new meld (no panel) or addition to an own meld: the
+    // group root carries the other selected cards as its children.
+    void ottobre22_muoviamo_carte_da_sud_a_giocate_sud_nord(SceneObject& carta_tr,
+                                                            SceneObject* lista_esistente);
+    // The tap on a table meld (through its dropzone_lista).
+    void ottobre22_gestisci_aggiunta_carte_in_lista_btn(SceneObject& lista);
+    // Hand-model helpers: records match on value, suit and colour.
+    void ottobre22_sottraggo_carte(const std::vector<carta>& carte_da_rimuovere,
+                                   std::vector<carta>& carte_da_cui_rimuovere);
+    void ottobre22_aggiungo_carte(const std::vector<carta>& carte_da_aggiungere,
+                                  std::vector<carta>& carte_a_cui_aggiungere);
+    // A refused group flies up to the own meld area and falls back into the hand.
+    Routine ottobre22_rimbalzo_carte_sul_gioco_sud_nord_cour(SceneObject& carta_tr);
+    // The meld flight, for the local player's and the computer's melds: the
+    // group (root first) flies to a new panel or to `lista_esistente`, takes
+    // the analysis's order, marks and flags, then `carte_arrivate_su_giochi`
+    // runs with the panel. It takes the whole analysis because only the
+    // analysis knows whether the top card is a wild card or a natural 2.
+    Routine ottobre22_muovo_carte_sul_gioco_sud_nord_cour(
+        SceneObject& carta_tr, SceneObject* lista_esistente, rules::analisi_combinazione analisi,
+        std::function<void(SceneObject&)> carte_arrivate_su_giochi);
+    // The landing step of every meld, also of the melds rebuilt online.
+    void callback_carte_arrivate_su_giochi(SceneObject& lista);
+    // Burraco flags and sideways marks of a panel, by the analysis's class.
+    void assegno_burraco_alla_lista(SceneObject& lista, const std::string& tipo_di_burraco);
+    void ottobre22_ruota_carte_per_burraco(SceneObject& lista, const std::string& tipo_di_burraco);
+    static int calcolo_punteggio_singola_carta(int val);
+    // Table points of the own side (giocate_sud_nord) and of the other side.
+    int calcola_punteggio_tutte_le_liste();
+    int calcola_punteggio_tutte_le_liste_nord();
+    // Rewrites the other side's running score line (with 4 players both).
+    void ottobre22_aggiorna_punteggi_nord();
+    // "T" in the first hand, "T/T+P" from the second on.
+    std::string riga_punteggio_in_corso(int punti_in_terra, int precedenti) const;
+    void scrivi_punteggio_in_corso_sud();
+    // A meld of the other side closed the hand: the next-hand steps of the
+    // landing, which send no next-hand report.
+    void prepara_smazzata_dopo_chiusura_in_giocata();
+
+    // -- Pot, closing, settlement and match end --
+    // The closing checks a melding side runs on its hand model before it
+    // commits a meld; the local player's refusals show their warning.
+    bool ottobre22_verifica_chiusura_al_volo_ultima_mano(bool gioco_nord);
+    bool ottobre22_verifica_presenza_burraco_ultima_mano(const std::string& tipo_burraco,
+                                                          bool gioco_nord);
+    // The local discard of `scartata` may go ahead; a refusal shows its warning.
+    bool verifica_scarto_ultima_carta_giocatore(const carta& scartata);
+    std::string ottobre22_controlla_pozzetto(bool volo, int giocatore);
+    void prende_pozzetto(int numero_pozzetto, int numero_player, bool volo);
+    void callback_pozzetto_preso(int giocatore_che_ha_preso_pozzetto);
+    Routine ottobre_22_prendi_carte_da_pozzetto_cour(SceneObject& carta, bool volo,
+                                                     int numero_player,
+                                                     std::function<void(int)> callback_pozzetto_preso);
+    void calcolo_punteggi(int giocatore_che_ha_chiuso);
+    bool verifica_se_partita_finita();
+    void calcolo_punteggi_fine_carte();
+    // Shows the score panel with an empty sheet and hides the player panels.
+    void apri_pannello_punteggio();
+    void titolo_pannello_punteggio(const std::string& titolo);
 
     // =====================================================================
     // Computer opponent (computer/game_manager/)
     // =====================================================================
+    // Nord's turn against the computer, a chain of timed routines: the draw
+    // decision, the melding pass, the discard choice (or the pot on the fly,
+    // whose landing starts a second melding pass).
+    Routine computer_pesca_o_raccoglie();
+    // The computer's melding pass.
+    Routine computer_analizza_carte();
+    void scelta_effettuata(int scelta);
+    // The four searches of the pass. Each lays what it finds (meld flights
+    // started, not awaited) and answers none or 0 when the pass must move on
+    // to the next search.
+    std::optional<carta> ottobre22_computer_cerca_lista_terra_dove_attaccare(
+        std::vector<carta>& mano);
+    int ottobre22_computer_cerca_sequenza(std::vector<carta>& mano);
+    int ottobre22_computer_cerca_combinazioni(std::vector<carta>& mano);
+    int ottobre22_computer_cerca_sequenza_con_pinella(std::vector<carta>& mano);
+    Routine computer_scarta_carta();
+    bool carta_utile_giocatore(int carta_a_caso) const;
+    // Object ids of the group roots laid in this pass: a root stays in nord's
+    // hand area until its flight lands and must not be matched or discarded.
+    std::vector<std::uint64_t> carte_nord_in_volo;
 
     // =====================================================================
     // Online match synchronisation (online/)
     // =====================================================================
+    // Placeholders until the online synchronisation lands (online/placeholders.cpp).
+    void notifica_gioco_al_server(SceneObject* scarto, int pozzetto_preso);
+    Routine notifica_presa_mazzo_o_scarti_al_server_cour(int da_notificare);
+    void controlla_carte_avversario();
+    void controlla_carte_avversario4();
+    Routine game_over(std::string password);
+    Routine alza_dal_tavolo_se_seduto_cour();
+    Routine esci_gioco(std::string messaggio);
+    Routine time_out_funct(std::string password, int accepted);
+    // Used by the turn timer; placeholders in online/segnaposto_timer.cpp.
+    void mossa_automatica();
+    void time_out_fu();
+    void game_over_funct(const std::string& password);
+    // The local player's forfeit report.
+    void gameover(int looser);
+    Routine PostScores(std::string username, int punti_classifica, std::string date,
+                       std::string enemyname, int punti_nord, int punti_sud);
+    void mostro_interstitial();
+    // The score panel's exit and back buttons.
+    void esci_gioco_da_punteggiPanel();
+    void indietro_gioco_da_punteggiPanel();
 
   protected:
     void on_created() override;

@@ -3,6 +3,7 @@
 // area covers it) and start as the portrait layout; the table re-lays them
 // when the screen turns.
 #include "platform/layout.h"
+#include "table/dropzone.h"
 #include "table/level1_parti.h"
 
 namespace level1 {
@@ -44,6 +45,9 @@ SceneObject& area_giocate(SceneObject& campo, std::string name, Vec2 min, Vec2 m
 
 void costruisci_campo(GameManager& gm, SceneObject& campo) {
     gm.giocate_sud_nord = &area_giocate(campo, "giocate_sud_nord", {0, 0.37f}, {0.5f, 0.9f});
+    auto& zona_giocate = gm.giocate_sud_nord->add_component<dropzone>();
+    gm.giocate_sud_nord->get_component<platform::Button>()->add_listener(
+        [&zona_giocate] { zona_giocate.btn_giocate_sud_nord_cliccked(); });
     gm.giocate_est_ovest = &area_giocate(campo, "giocate_est_ovest", {0.5f, 0.37f}, {1, 0.9f});
 
     gm.carte_mano_nord_tavolo =
@@ -58,7 +62,7 @@ void costruisci_campo(GameManager& gm, SceneObject& campo) {
     gm.deck_tavolo = &riquadro(campo, "deck_tavolo", {0, 0.15f}, {0.15f, 0.33f});
     SceneObject& btn_deck = riquadro(campo, "btn_deck_tavolo", {0, 0.15f}, {0.15f, 0.33f});
     sfondo(btn_deck, trasparente);
-    btn_deck.add_component<platform::Button>();
+    btn_deck.add_component<platform::Button>().add_listener([&gm] { gm.pesca_carta_dal_mazzo(); });
     gm.btn_deck_tavolo = &btn_deck;
     gm.numero_di_carte_mazzo = &testo(campo, "numero_di_carte_mazzo", {0, 0.33f}, {0.15f, 0.36f},
                                       "", 30, platform::TextAlign::middle_center);
@@ -73,6 +77,7 @@ void costruisci_campo(GameManager& gm, SceneObject& campo) {
 
     SceneObject& presa = pulsante(campo, "btn_presa_scarti_terra", {0.16f, 0.15f}, {0.85f, 0.33f},
                                   "", {1, 1, 1, 0.0f});
+    presa.get_component<platform::Button>()->add_listener([&gm] { gm.pesca_carta_da_scarti(); });
     presa.set_active(false);
     gm.btn_presa_scarti_terra = &presa;
 
@@ -90,6 +95,7 @@ void costruisci_campo(GameManager& gm, SceneObject& campo) {
     sfondo(striscia, {0, 0, 0, 0.18f}).raycast_target = false;
     SceneObject& mano = area_mano(striscia, "carte_mano_giocatore_tavolo", {0, 0}, {1, 1}, true);
     mano.set_tag("carte_mano_giocatore");
+    mano.add_component<dropzone>();
     gm.carte_mano_giocatore_tavolo = &mano;
 }
 

@@ -2,6 +2,8 @@
 // speech bubbles. They are detached objects; the game clones them.
 #include "platform/audio.h"
 #include "platform/layout.h"
+#include "table/dragable.h"
+#include "table/dropzone_lista.h"
 #include "table/level1_parti.h"
 #include "table/selectable_vek.h"
 #include "table/updateSprite_vek.h"
@@ -30,6 +32,7 @@ void costruisci_modelli(GameManager& gm, const risorse_tavolo& r,
     carta->add_component<platform::Button>();
     carta->add_component<platform::AudioSource>().clip = r.suono("sound");
     carta->add_component<selectable_vek>();
+    carta->add_component<dragable>();
     auto& sprite = carta->add_component<updateSprite_vek>();
     sprite.cardBack_red = r.retro_rosso;
     sprite.cardBack_black = r.retro_blue;
@@ -43,6 +46,7 @@ void costruisci_modelli(GameManager& gm, const risorse_tavolo& r,
     lista->rect().size_delta = {125, 181.5f};
     sfondo(*lista, {1, 1, 1, 0.04f});
     lista->add_component<platform::Button>();
+    lista->add_component<dropzone_lista>();
     auto& colonna = lista->add_component<platform::ColumnLayout>();
     colonna.child_alignment = platform::ChildAlignment::upper_center;
     gm.Panel_lista = &tieni(std::move(lista));

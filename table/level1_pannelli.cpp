@@ -3,6 +3,7 @@
 #include "menu/panelsetting_script.h"
 #include "platform/audio.h"
 #include "platform/toggle.h"
+#include "table/dropzone.h"
 #include "table/level1_parti.h"
 #include "table/timer_game_script.h"
 
@@ -119,7 +120,9 @@ void costruisci_suoni(GameManager& gm, SceneObject& root, const risorse_tavolo& 
     gm.sound2 = &sorgente("sound2");
     gm.suono_rimbalzo = &sorgente("suono_rimbalzo");
     gm.burraco_sound = &sorgente("burraco_sound");
-    sorgente("dropzone_sound");
+    platform::AudioSource& suono_drop = sorgente("dropzone_sound");
+    if (gm.giocate_sud_nord != nullptr)
+        if (auto* zona = gm.giocate_sud_nord->get_component<dropzone>()) zona->sound = &suono_drop;
     // Spoken prompts play through their own source.
     suoni.create_child("voci").add_component<platform::AudioSource>();
     if (gm.timer != nullptr) {

@@ -23,4 +23,9 @@ class timer_game_script : public platform::Component {
     platform::AudioSource* audiosource = nullptr;
     platform::AudioClipRef tik_clock;
     bool bloccato = false;
+
+    // The countdown's switches, used by the deal and the turns.
+    void restartTime();
+    void restartTime(int tempo);
+    void stopTime();
 };

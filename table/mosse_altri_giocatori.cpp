@@ -1,0 +1,101 @@
+// The draws of nord, est and ovest: the drawn card, or the whole discard
+// pile, flies into the seat's hand face down. These routines decide nothing;
+// the computer's turn or the online replay says what to draw, and waits for
+// the landing through the flags set here.
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/scene.h"
+#include "table/game_manager.h"
+
+namespace {
+constexpr float arrivo_in_mano = 5;
+constexpr double passo_volo = 0.0001;
+
+float rotazione_posto(int seat) {
+    return seat == 4 ? 90.0f : seat == 2 ? -90.0f : 0.0f;
+}
+}  // namespace
+
+platform::Routine GameManager::pesca_dal_mazzo_per(SceneObject& carta, int seat) {
+    SceneObject* area = area_di(seat);
+    if (area == nullptr) co_return;
+    const platform::ObjectHandle volante(&carta);
+    co_await vola_carta(carta, bersaglio_oggetto(bersaglio_mano(*area)), arrivo_in_mano,
+                        passo_volo);
+    if (!volante) co_return;
+
+    if (seat != 3) carta.rect().rotation = rotazione_posto(seat);
+    carta.set_parent(*area, true);
+    if (sound != nullptr) sound->play();
+    gira_carta(carta, false);
+    if (seat == 3) carta_pescata_da_nord = true;
+    carta_effettivamente_pescata_da_generico = true;
+    aggiorna_conteggi_carte();
+    rimoduliamo_spazio_carte_seat(seat);
+}
+
+void GameManager::rimoduliamo_spazio_carte_seat(int seat) {
+    if (seat == 3) rimoduliamo_spazio_carte_nord();
+    if (seat == 4) rimoduliamo_spazio_carte_est();
+    if (seat == 2) rimoduliamo_spazio_carte_ovest();
+}
+
+platform::Routine GameManager::sposta_carta_da_mazzo_a_nord(SceneObject& carta) {
+    return pesca_dal_mazzo_per(carta, 3);
+}
+
+platform::Routine GameManager::sposta_carta_da_mazzo_a_est(SceneObject& carta) {
+    return pesca_dal_mazzo_per(carta, 4);
+}
+
+platform::Routine GameManager::sposta_carta_da_mazzo_a_ovest(SceneObject& carta) {
+    return pesca_dal_mazzo_per(carta, 2);
+}
+
+platform::Routine GameManager::prendi_pila_per(SceneObject& carta, int seat) {
+    co_await platform::wait_seconds(0.1);
+    SceneObject* area = area_di(seat);
+    if (area == nullptr) co_return;
+    const platform::ObjectHandle volante(&carta);
+    co_await vola_carta(carta, bersaglio_oggetto(bersaglio_mano(*area)), arrivo_in_mano,
+                        passo_volo);
+    if (!volante) co_return;
+
+    gira_carta(carta, false);
+    carta.set_parent(*area, true);
+    if (sound != nullptr) sound->play();
+    // The carried cards, in the pile's order, after the one carrying them.
+    std::vector<SceneObject*> gruppo{&carta};
+    for (const auto& c : carta.children())
+        if (c->tag() == "Card") gruppo.push_back(c.get());
+    for (SceneObject* c : gruppo) {
+        c->set_parent(*area, true);
+        togli_scarto_dalla_carta(*c);
+        gira_carta(*c, false);
+        if (seat != 3) c->rect().rotation = rotazione_posto(seat);
+    }
+    if (seat == 3) {
+        carta_pescata_da_nord = true;
+        if (numero_di_giocatori_totali == 4) carta_effettivamente_pescata_da_generico = true;
+    } else {
+        carta_effettivamente_pescata_da_generico = true;
+    }
+    aggiorna_conteggi_carte();
+    if (seat == 3) {
+        rimoduliamo_spazio_carte_nord();
+    } else {
+        rimoduliamo_spazio_carte_est();
+        rimoduliamo_spazio_carte_ovest();
+    }
+}
+
+platform::Routine GameManager::prendi_carta_da_scarti_nord_cour(SceneObject& carta) {
+    return prendi_pila_per(carta, 3);
+}
+
+platform::Routine GameManager::prendi_carta_da_scarti_estovest_cour(SceneObject& carta,
+                                                                    int player) {
+    return prendi_pila_per(carta, player == 2 ? 2 : 4);
+}

@@ -1,0 +1,103 @@
+// The local player's discard: one raised card flies onto the discard pile,
+// and the discard then tells whether the stock is exhausted, the hand is
+// closed, a pot is taken or play goes on.
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/button.h"
+#include "platform/layout.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "rules/pozzetto_chiusura.h"
+#include "table/dragable.h"
+#include "table/game_manager.h"
+
+void GameManager::gestisci_scarto_carta_btn() {
+    const std::vector<SceneObject*> alzate = carte_alzate();
+    if (alzate.size() != 1) {
+        for (SceneObject* c : alzate) {
+            if (dragable* d = c->get_component<dragable>()) {
+                d->cliccked = false;
+                d->abbassa_carta();
+            }
+        }
+        platform::log::write("troppe carte selezionate:" + std::to_string(alzate.size()));
+        return;
+    }
+    SceneObject& carta = *alzate.front();
+    const ::carta scartata = carta_di(carta);
+    if (carta_appena_raccolta_da_scarti && *carta_appena_raccolta_da_scarti == scartata) {
+        if (suono_rimbalzo != nullptr) suono_rimbalzo->play();
+        start_routine(notifica_warning_info(carta_appena_raccolta));
+        return;
+    }
+
+    if (!verifica_scarto_ultima_carta_giocatore(scartata)) return;
+    start_routine(ottobre22_muoviamo_carte_da_sud_a_scarti_cour_btn(carta));
+    if (!contro_computer) notifica_gioco_al_server(&carta, 0);
+    if (platform::Button* pila = pulsante_di(carte_in_terra_tavolo)) pila->remove_all_listeners();
+    ottobre22_sottraggo_carte({scartata}, ottobre22_carte_mano_giocatore);
+
+    if (deck_tavolo->child_count() <= 2) {
+        controlla_carte_avversario4_bloccato = true;
+        smazzata_terminata = true;
+        calcolo_punteggi_fine_carte();
+        return;
+    }
+    const std::string stato = ottobre22_controlla_pozzetto(false, 1);
+    if (stato == rules::smazzata_terminata) {
+        calcolo_punteggi(1);
+        const bool finita = verifica_se_partita_finita();
+        cancel("controlla_carte_avversario");
+        controlla_carte_avversario4_bloccato = true;
+        if (!finita) {
+            preparazione_smazzata_successiva();
+            giocatore_attivo = posizione_al_tavolo == 1 ? 3 : 1;
+        }
+        return;
+    }
+    if (stato == rules::pozzetto_non_al_volo)
+        prende_pozzetto(pozzetto_numero_2_preso ? 1 : 2, 1, false);
+    if (contro_computer) cambia_turno_giocatore();
+}
+
+platform::Routine GameManager::ottobre22_muoviamo_carte_da_sud_a_scarti_cour_btn(
+    SceneObject& carta) {
+    const platform::ObjectHandle volante(&carta);
+    co_await platform::wait_seconds(0.1);
+    if (!volante) co_return;
+    ripristiniamo_dimensione_carta_scala_unitaria(carta);
+
+    const platform::RectTransform& pila = carte_in_terra_tavolo->rect();
+    const platform::Vec2 W_H = pila.size();
+    const std::size_t n = carte_in_terra_tavolo->child_count();
+    platform::Vec2 bersaglio;
+    if (n == 0) {
+        bersaglio =
+            pila.world_position() - platform::Vec2{W_H.x * 0.5f - card_width * 0.5f, W_H.y * -0.5f};
+    } else {
+        bersaglio = carte_in_terra_tavolo->child(n - 1)->rect().world_position() +
+                    platform::Vec2{card_width, 0};
+    }
+    co_await vola_carta(
+        carta, [bersaglio] { return bersaglio; }, 5, 0.0001);
+    if (!volante) co_return;
+
+    // n counts the pile without this card, as it stood before it joins.
+    const std::size_t prima = carte_in_terra_tavolo->child_count();
+    if (auto* riga = carte_in_terra_tavolo->get_component<platform::RowLayout>()) {
+        const float eccesso = card_width * static_cast<float>(prima) - W_H.x;
+        if (schermo_piccolo)
+            riga->spacing = spazio_orizzontale_nullo;
+        else if (eccesso > 0)
+            riga->spacing = -eccesso / static_cast<float>(prima);
+        else
+            riga->spacing = spazio_orizzontale_carte_giocatore;
+    }
+    if (dragable* d = carta.get_component<dragable>()) d->cliccked = false;
+    carta.set_parent(*carte_in_terra_tavolo, true);
+    if (sound != nullptr) sound->play();
+    scarto_come_unico_ascoltatore(carta);
+    rimoduliamo_spazio_carte_giocatore();
+}

@@ -1,0 +1,110 @@
+#pragma once
+// A table with a fixed deck, for the deal and the turns of every seat: the
+// match hand-over is written as a launch would, the scene is loaded and the
+// headless clock runs the deal to its end.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/mazzo.h"
+#include "platform/button.h"
+#include "platform/image.h"
+#include "platform/input.h"
+#include "platform/layout.h"
+#include "platform/random.h"
+#include "table/dragable.h"
+#include "table/selectable_vek.h"
+#include "tests/table/table_fixture.h"
+
+namespace table_test {
+
+// A deck string in a fixed order of the seed: the same deal every run.
+inline std::vector<std::string> mazzo_fisso(std::uint64_t seed, bool reale = false) {
+    std::vector<std::string> d = common::GenerateDeck(reale);
+    platform::Random r(seed);
+    for (int i = static_cast<int>(d.size()) - 1; i > 0; --i)
+        std::swap(d[static_cast<std::size_t>(i)], d[static_cast<std::size_t>(r.range(0, i + 1))]);
+    return d;
+}
+
+struct Partita {
+    int giocatori = 2;
+    int posizione = 1;  // local table position (4 players)
+    int giocatore_attivo = 1;
+    bool contro_computer = true;
+};
+
+class TurniTest : public TableTest {
+  protected:
+    GameManager& avvia(const Partita& p, const std::vector<std::string>& mazzo) {
+        mazzo_ = mazzo;
+        GameManager::contro_computer = p.contro_computer;
+        GameManager::posizione_al_tavolo = p.posizione;
+        GameManager::giocatore_attivo = p.giocatore_attivo;
+        GameManager::deck_string = common::unisci_deck_string(mazzo);
+        GameManager::password_game = p.contro_computer ? "sfida_bot" : "tavolo_prova";
+        GameManager::enemyname = "Nemo";
+        GameManager::player1name = "Uno";
+        GameManager::player2name = "Due";
+        GameManager::player3name = "Tre";
+        GameManager::player4name = "Quattro";
+        GameManager& gm = carica({1080, 1920}, p.giocatori);
+        gm_ = &gm;
+        return gm;
+    }
+
+    // Runs the deal to its end (four players: after the dealer choice, with
+    // a pause per seat).
+    void fine_distribuzione() {
+        engine.step_seconds(gm_->numero_di_giocatori_totali == 4 ? 20 : 4);
+    }
+
+    static std::vector<std::string> nomi(const platform::SceneObject* area) {
+        std::vector<std::string> n;
+        for (const auto& c : area->children()) n.push_back(c->name());
+        return n;
+    }
+    // The codes of the fixed deck at these positions.
+    std::vector<std::string> codici(std::initializer_list<int> posizioni) const {
+        std::vector<std::string> n;
+        for (int p : posizioni) n.push_back(mazzo_[static_cast<std::size_t>(p)]);
+        return n;
+    }
+    static bool faccia_su(const platform::SceneObject& c) {
+        return c.get_component<selectable_vek>()->faceUp;
+    }
+    static bool tutte(const platform::SceneObject* area, bool su) {
+        for (const auto& c : area->children())
+            if (faccia_su(*c) != su) return false;
+        return true;
+    }
+    static std::size_t ascoltatori(const platform::SceneObject* o) {
+        return o->get_component<platform::Button>()->listener_count();
+    }
+    static bool alzata(const platform::SceneObject& c) {
+        return c.get_component<dragable>()->cliccked;
+    }
+
+    // A tap where the object shows: a hand card is covered by the next one
+    // but for its left edge.
+    void tocca(const platform::SceneObject& o) {
+        const auto angoli = o.rect().world_corners();
+        const platform::Vec2 punto{angoli[0].x + 12, (angoli[0].y + angoli[1].y) / 2};
+        engine.input().tap(punto);
+        engine.step();
+    }
+    // Buttons and the pile are tapped at their upper edge: raised hand cards
+    // reach over their lower part.
+    void tocca_alto(const platform::SceneObject& o) {
+        const auto angoli = o.rect().world_corners();
+        engine.input().tap({(angoli[1].x + angoli[2].x) / 2, angoli[1].y - 8});
+        engine.step();
+    }
+    void tocca_pila() { tocca_alto(*gm_->carte_in_terra_tavolo); }
+
+    std::vector<std::string> mazzo_;
+    GameManager* gm_ = nullptr;
+};
+
+}  // namespace table_test
