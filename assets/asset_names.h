@@ -78,4 +78,33 @@ inline std::string sound_file(const SoundEntry& e) {
     return "audio/" + std::string(e.file) + ".wav";
 }
 
+// Pictures of the computer players, avatar_0 ... avatar_30.
+inline constexpr int computer_avatar_count = 31;
+
+inline std::string computer_avatar_file(int index) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "avatars/avatar_%02d.png", index);
+    return buf;
+}
+
+// The part sets a composed avatar is layered from, bottom layer first; every
+// part is a square picture of avatar_part_side, transparent around the part.
+inline constexpr std::array<std::string_view, 4> avatar_part_sets = {"body", "hairs", "kit",
+                                                                     "face"};
+inline constexpr int avatar_parts_per_set = 6;
+inline constexpr int avatar_part_side = 256;
+
+inline std::string avatar_part_file(std::string_view set, int index) {
+    return "avatars/parts/" + std::string(set) + "_" + std::to_string(index) + ".png";
+}
+
+// Ranking badges, one per animal of the ranking table.
+inline constexpr std::array<std::string_view, 14> badge_names = {
+    "formica", "lumaca", "coccinella", "zanzara",   "farfalla", "lucciola", "ape",
+    "scarafaggio", "calabrone", "ragno", "scorpione", "squalo", "tigre", "gorilla"};
+
+inline std::string badge_file(std::string_view animal) {
+    return "animali/" + std::string(animal) + ".png";
+}
+
 }  // namespace assets

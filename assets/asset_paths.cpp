@@ -68,4 +68,22 @@ std::vector<std::string_view> sound_names() {
     return names;
 }
 
+std::string computer_avatar_path(int index) {
+    if (index < 0 || index >= computer_avatar_count) return {};
+    return join(computer_avatar_file(index));
+}
+
+std::string avatar_part_path(std::string_view set, int index) {
+    if (index < 0 || index >= avatar_parts_per_set) return {};
+    for (std::string_view known : avatar_part_sets)
+        if (known == set) return join(avatar_part_file(set, index));
+    return {};
+}
+
+std::string badge_path(std::string_view animal) {
+    for (std::string_view known : badge_names)
+        if (known == animal) return join(badge_file(animal));
+    return {};
+}
+
 }  // namespace assets

@@ -33,5 +33,12 @@ std::string menu_music_path();
 std::string sound_path(std::string_view name);
 // Every name sound_path knows, music included.
 std::vector<std::string_view> sound_names();
+// A computer player's fixed picture by index 0..30 (avatar_0 ... avatar_30).
+std::string computer_avatar_path(int index);
+// One part of a composed avatar: set "body", "hairs", "kit" or "face", index
+// 0..avatar_parts_per_set-1.
+std::string avatar_part_path(std::string_view set, int index);
+// A ranking badge by animal name, e.g. "formica", "gorilla".
+std::string badge_path(std::string_view animal);
 
 }  // namespace assets

@@ -1,7 +1,137 @@
-// The opponents' pictures at the table.
+// The opponents' pictures at the table: nord's fixed or composed picture,
+// est's and ovest's profile pictures from the game server, and the local
+// player's own photo.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "menu/avatar_creator_script.h"
+#include "menu/canvas_extensions.h"
+#include "menu/network_manager.h"
+#include "platform/files.h"
+#include "platform/http.h"
 #include "platform/log.h"
+#include "platform/png.h"
 #include "table/game_manager.h"
+
+namespace {
+
+// Player ids are push subscription ids or made-up numbered ones: letters,
+// digits, '-' and '_'. Anything else (a blank, a slash, a query) is no id
+// and never reaches an address.
+bool id_giocatore_valido(std::string_view id) {
+    if (id.empty() || id.size() > 64) return false;
+    return std::all_of(id.begin(), id.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '-' || c == '_';
+    });
+}
+
+// The exact texts "0" to "30" select a fixed picture; nothing else does.
+int chiave_avatar_fisso(std::string_view chiave) {
+    if (chiave.empty() || chiave.size() > 2) return -1;
+    if (chiave.size() == 2 && chiave[0] == '0') return -1;
+    int k = 0;
+    for (char c : chiave) {
+        if (c < '0' || c > '9') return -1;
+        k = k * 10 + (c - '0');
+    }
+    return k <= 30 ? k : -1;
+}
+
+void adatta(platform::Image* img) {
+    if (img != nullptr) CanvasExtensions::SizeToParent(*img, 0);
+}
+
+// A profile picture from the server into a seat. A failed request, or a
+// reply that is no sane PNG, leaves the seat's picture as it is.
+platform::Routine scarica_avatar(platform::Image* seat, std::string user_sql_Id,
+                                 std::string nome_seat) {
+    co_await platform::next_frame();
+    if (!id_giocatore_valido(user_sql_Id)) {
+        platform::log::write("reading " + nome_seat + ": not a player id, picture kept");
+        adatta(seat);
+        co_return;
+    }
+    const std::string prefisso = GameManager::server_path + "/images_profile/";
+    const std::string url = prefisso + platform::http::percent_encode(user_sql_Id) + ".png";
+    platform::log::write("reading " + nome_seat + " in www " + url);
+    const platform::Pending<platform::HttpReply> richiesta = platform::http::get(url);
+    const platform::HttpReply risposta = co_await richiesta;
+    if (!risposta.ok()) {
+        platform::log::write(risposta.message);
+    } else {
+        platform::png::Decoded d =
+            platform::png::decode(risposta.bytes(), "images_profile/" + user_sql_Id);
+        if (!d.ok()) {
+            platform::log::write("reading " + nome_seat + ": not a picture (" + d.message + ")");
+        } else if (seat != nullptr) {
+            seat->picture = d.picture;
+        }
+    }
+    adatta(seat);
+}
+
+}  // namespace
 
 void GameManager::ReadPNG_NORD(const std::string& user_sql_Id) {
     platform::log::write("ReadPNG_NORD: " + user_sql_Id);
+    std::string chiave = user_sql_Id;
+    if (contro_computer) {
+        int posizione = -1;
+        if (NetworkManager::instance != nullptr) {
+            const auto& handles = NetworkManager::instance->array_bot;
+            auto it = std::find(handles.begin(), handles.end(), enemyname);
+            if (it != handles.end()) posizione = static_cast<int>(it - handles.begin());
+        }
+        chiave = std::to_string(posizione);
+    }
+    start_routine(ReadPNG_couroutineNORD(chiave));
+}
+
+platform::Routine GameManager::ReadPNG_couroutineNORD(std::string user_sql_Id) {
+    platform::log::write("ReadPNG_couroutineNORD user_sql_Id: " + user_sql_Id);
+    PictureRef immagine;
+    if (const int k = chiave_avatar_fisso(user_sql_Id); k >= 0) immagine = avatar(k);
+    if (immagine == nullptr) immagine = avatar_creator_script::restituisci_avatar_a_caso();
+    if (avatar_nord != nullptr) {
+        if (immagine != nullptr) avatar_nord->picture = immagine;
+        adatta(avatar_nord);
+    }
+    co_return;
+}
+
+void GameManager::ReadPNG_EST(const std::string& user_sql_Id) {
+    platform::log::write("ReadPNG_EST: " + user_sql_Id);
+    start_routine(ReadPNG_couroutineEST(user_sql_Id));
+}
+
+platform::Routine GameManager::ReadPNG_couroutineEST(std::string user_sql_Id) {
+    co_await scarica_avatar(avatar_est, std::move(user_sql_Id), "est");
+}
+
+void GameManager::ReadPNG_OVEST(const std::string& user_sql_Id) {
+    platform::log::write("ReadPNG_OVEST: " + user_sql_Id);
+    start_routine(ReadPNG_couroutineOVEST(user_sql_Id));
+}
+
+platform::Routine GameManager::ReadPNG_couroutineOVEST(std::string user_sql_Id) {
+    co_await scarica_avatar(avatar_ovest, std::move(user_sql_Id), "ovest");
+}
+
+void GameManager::set_image_avatar_giocatore() {
+    const char* foto = "profilo/AvatarPhoto.png";
+    if (!platform::files::exists(platform::files::Folder::data, foto)) {
+        platform::log::write("no imag in datapath");
+        return;
+    }
+    platform::log::write("reading in datapath");
+    const auto path = platform::files::resolve(platform::files::Folder::data, foto);
+    if (!path) return;
+    platform::png::Decoded d = platform::png::load_file(*path);
+    if (!d.ok()) {
+        platform::log::write("profile photo not read: " + d.message);
+        return;
+    }
+    if (avatar_giocatore != nullptr) avatar_giocatore->picture = d.picture;
 }

@@ -396,7 +396,7 @@ class GameManager : public platform::Component {
     void notifica_warning_info_funct(const std::string& msg);
     void pronuncia_frase(const std::string& frase);
 
-    // -- Parts of the table built later; placeholders in placeholders.cpp --
+    // -- Dealer choice (scelta_mazziere.cpp) and seat pictures (avatar_tavolo.cpp) --
     Routine scelta_del_mazziere_cour(int mazziere);
     void ReadPNG_OVEST(const std::string& user_sql_Id);
     void ReadPNG_EST(const std::string& user_sql_Id);

@@ -1,7 +1,11 @@
 // The seats around the table: player panels with avatars, names and card
 // counts, the score lines, the turn timer, the clock, the button bar, the
 // speech-bubble frames and the opponents' info panels.
+#include <functional>
+#include <utility>
+
 #include "platform/layout.h"
+#include "table/animazione_fumetto.h"
 #include "table/level1_parti.h"
 #include "table/timer_game_script.h"
 
@@ -42,6 +46,7 @@ SceneObject& cornice_fumetto(SceneObject& campo, std::string name, Vec2 min, Vec
     auto& griglia = f.add_component<platform::GridLayout>();
     griglia.constraint = platform::GridLayout::Constraint::fixed_columns;
     griglia.constraint_count = 1;
+    f.add_component<animazione_fumetto>();
     return f;
 }
 
@@ -115,7 +120,18 @@ void costruisci_giocatori(GameManager& gm, SceneObject& campo, const risorse_tav
     pulsante(pulsanti, "button_riordina", {0.4f, 0.05f}, {0.59f, 0.95f}, "A-Z");
     gm.native_share_btn =
         &pulsante(pulsanti, "native_share_btn", {0.6f, 0.05f}, {0.79f, 0.95f}, "Share");
-    pulsante(pulsanti, "button_setting", {0.8f, 0.05f}, {1, 0.95f}, "⚙");
+    pulsante(pulsanti, "button_setting", {0.8f, 0.05f}, {1, 0.95f}, "⚙")
+        .get_component<platform::Button>()
+        ->add_listener([&gm] { gm.apri_setting(); });
+    gm.button_msg->get_component<platform::Button>()->add_listener(
+        [&gm] { gm.write_button_clicked(); });
+    // A tap on an opponent's picture shows that player's info panel.
+    auto al_tocco = [](platform::Image* img, std::function<void()> f) {
+        img->object().parent()->get_component<platform::Button>()->add_listener(std::move(f));
+    };
+    al_tocco(gm.avatar_nord, [&gm] { gm.player_nord_info_on(); });
+    al_tocco(gm.avatar_est, [&gm] { gm.player_est_info_on(); });
+    al_tocco(gm.avatar_ovest, [&gm] { gm.player_ovest_info_on(); });
 
     gm.fumetto_giocatore_prefab_frame =
         &cornice_fumetto(campo, "fumetto_giocatore_prefab_frame", {0.2f, 0.38f}, {0.6f, 0.46f});

@@ -7,6 +7,7 @@
 
 #include "assets/plain_backgrounds.h"
 #include "platform/localisation.h"
+#include "table/immagini_avatar.h"
 #include "table/level1_parti.h"
 #include "table/tavolo_verde_script.h"
 
@@ -87,6 +88,7 @@ void costruisci_scena(platform::Scene& scene) {
         &gm.sfondo_legnoso4, &gm.sfondo_legnoso5, &gm.sfondo_legnoso6, &gm.sfondo_legnoso7,
         &gm.sfondo_legnoso8, &gm.sfondo_legnoso9, &gm.sfondo_legnoso10};
     for (std::size_t i = 0; i < legni.size(); ++i) *campi_legno[i] = legni[i];
+    gm.avatar_computer = avatar_computer_fissi();
 
     controller.set_active(true);
 }

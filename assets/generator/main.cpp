@@ -1,5 +1,5 @@
-// Draws the card faces, backs and wood backgrounds and synthesises the music
-// and sounds into one folder, at build time.
+// Draws the card faces, backs, wood backgrounds, avatars and badges and
+// synthesises the music and sounds into one folder, at build time.
 //
 //   asset_generator <out_dir> <font_dir> <stamp_file> [espeak-ng]
 #include <SDL.h>
@@ -13,6 +13,7 @@
 #include <future>
 #include <string>
 
+#include "avatars.h"
 #include "backgrounds.h"
 #include "cards.h"
 #include "glyphs.h"
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
     const std::string espeak = argc > 4 ? argv[4] : "";
 
     std::error_code ec;
-    for (const char* sub : {"cards", "backgrounds", "audio"})
+    for (const char* sub : {"cards", "backgrounds", "audio", "avatars/parts", "animali"})
         std::filesystem::create_directories(std::filesystem::path(out) / sub, ec);
 
     // Fonts and PNG writing need no video or audio device.
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     {
         gen::Glyphs glyphs(fonts);
         ok = gen::write_cards(glyphs, out);
+        ok = gen::write_avatars(glyphs, out) && ok;
     }
     TTF_Quit();
     ok = wood.get() && ok;

@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+#include "glyphs.h"
+
+namespace gen {
+
+inline constexpr int avatar_side = 256;
+
+// Writes the computer players' pictures, the part sets of composed avatars
+// and the ranking badges under out_dir; false on a write error.
+bool write_avatars(Glyphs& glyphs, const std::string& out_dir);
+
+}  // namespace gen

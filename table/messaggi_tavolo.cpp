@@ -1,0 +1,107 @@
+// Speech bubbles at the seats, the warning strip and the chat and settings
+// buttons of the table.
+#include <string>
+#include <utility>
+
+#include "platform/layout.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "table/animazione_fumetto.h"
+#include "table/game_manager.h"
+
+namespace {
+
+void suona_fumetto(platform::SceneObject* cornice, const char* stato) {
+    if (cornice == nullptr) return;
+    if (auto* a = cornice->get_component<animazione_fumetto>()) a->play(stato);
+}
+
+}  // namespace
+
+void GameManager::appare_messaggio(float ritardo, const std::string& messaggio,
+                                   const std::string& player_frame) {
+    SceneObject* cornice = nullptr;
+    if (player_frame == "giocatore") {
+        cornice = fumetto_giocatore_prefab_frame;
+        suona_fumetto(cornice, "fumetto");
+    } else if (player_frame == "nord") {
+        cornice = fumetto_nord_prefab_frame;
+        suona_fumetto(cornice, "fumetto_nord");
+    } else if (player_frame == "ovest") {
+        cornice = fumetto_ovest_prefab_frame;
+        // Ovest's frame is hidden between messages.
+        if (cornice != nullptr) cornice->set_active(true);
+        suona_fumetto(cornice, "fumetto_ovest");
+    } else if (player_frame == "est") {
+        cornice = fumetto_est_prefab_frame;
+        suona_fumetto(cornice, "fumetto_est");
+    } else {
+        return;
+    }
+    if (cornice == nullptr) return;
+    start_routine(appare_messaggio_cour(ritardo, messaggio, cornice));
+}
+
+platform::Routine GameManager::appare_messaggio_cour(float ritardo, std::string messaggio,
+                                                     SceneObject* player_frame) {
+    platform::log::write("appare_messaggio_cour: " + std::to_string(ritardo) + "----" + messaggio +
+                         "------" + player_frame->name());
+    const platform::ObjectHandle cornice_h(player_frame);
+    co_await platform::wait_seconds(ritardo);
+    SceneObject* cornice = cornice_h.get();
+    if (cornice == nullptr) co_return;
+
+    SceneObject* modello = fumetto_prefab;
+    if (cornice == fumetto_ovest_prefab_frame) modello = fumetto_prefab_sx;
+    if (cornice == fumetto_nord_prefab_frame) modello = fumetto_prefab_dx_alto;
+    if (modello == nullptr) co_return;
+
+    SceneObject& fumetto = platform::instantiate(*modello, *cornice);
+    // One bubble fills the frame; several stand one below the other.
+    if (auto* griglia = cornice->get_component<platform::GridLayout>())
+        griglia->cell_size = cornice->rect().size();
+    fumetto.rect().set_local_position({0, 0});
+    if (fumetto.child_count() > 0) {
+        if (auto* t = fumetto.child(0)->get_component<Text>()) {
+            // Chat lines come from other players: shown as typed, never as markup.
+            t->rich_text = false;
+            t->set_text(std::move(messaggio));
+        }
+    }
+    const platform::ObjectHandle fumetto_h(&fumetto);
+    if (cornice == fumetto_ovest_prefab_frame) start_routine(disattiva_fumetto_ovest());
+
+    co_await platform::wait_seconds(4);
+    if (SceneObject* f = fumetto_h.get()) platform::destroy(*f);
+}
+
+platform::Routine GameManager::disattiva_fumetto_ovest() {
+    co_await platform::wait_seconds(3.5);
+    if (fumetto_ovest_prefab_frame != nullptr) fumetto_ovest_prefab_frame->set_active(false);
+}
+
+platform::Routine GameManager::notifica_warning_info(std::string text) {
+    if (warning_info == nullptr) co_return;
+    SceneObject* striscia = warning_info->object().parent();
+    if (striscia != nullptr) striscia->set_active(true);
+    warning_info->set_text(std::move(text));
+    co_await platform::wait_seconds(2);
+    if (striscia != nullptr) striscia->set_active(false);
+}
+
+void GameManager::notifica_warning_info_funct(const std::string& msg) {
+    start_routine(notifica_warning_info(msg));
+}
+
+void GameManager::write_button_clicked() {
+    if (chat_panel == nullptr) return;
+    chat_panel->set_active(true);
+    // The engine has no text entry with a keyboard focus yet: the field is
+    // made visible and the typing goes to it.
+    if (SceneObject* campo = chat_panel->find_descendant("campo_messaggio"))
+        campo->set_active(true);
+}
+
+void GameManager::apri_setting() {
+    if (panelsetting != nullptr) panelsetting->set_active(true);
+}
