@@ -60,7 +60,10 @@ class PozzettoPunteggio : public TableTest {
         GameManager::punteggio_finale_obbiettivo = 505;
         GameManager::UseHScore = false;
         gm_ = &carica({1080, 1920}, giocatori);
-        engine.step_seconds(giocatori == 4 ? 7 : 4);
+        // The four-player deal follows the dealer choice.
+        for (int i = 0; i < 60 && gm_->pozzetto1_tavolo->child_count() < 11; ++i)
+            engine.step_seconds(0.5);
+        engine.step_seconds(0.5);
         return *gm_;
     }
 
@@ -567,6 +570,89 @@ TEST_F(PozzettoPunteggio, ComputerTakesItsPotOnTheFlyAndMeldsAgain) {
     EXPECT_EQ(testo(gm.nr_carte_avversario), "11");
     engine.step_seconds(2.1);  // the melding pass opens with a pause
     EXPECT_TRUE(platform::log::contains("computer_analizza_carte: 11 carte in mano"));
+}
+
+// ---- Four players ----
+
+TEST_F(PozzettoPunteggio, FourPlayersPotsTurnToTheirSeatAndPairsShareTheirFlags) {
+    GameManager& gm = tavolo(/*online=*/true, 4);
+    ASSERT_EQ(gm.pozzetto2_tavolo->child_count(), 11u);
+    svuota(gm.carte_mano_est_tavolo);
+    svuota(gm.carte_mano_nord_tavolo);
+    engine.step();
+    ASSERT_EQ(gm.ottobre22_controlla_pozzetto(false, 4), "pozzetto_non_al_volo");
+    const codici pozzetto2 = nomi(gm.pozzetto2_tavolo);
+
+    gm.prende_pozzetto(2, 4, false);
+    EXPECT_TRUE(gm.giocatore_est_ovest_pozzetto_preso);
+    EXPECT_FALSE(gm.pozzetto_preso_spia->active_self());
+    // Est's flight waits a second before it leaves.
+    engine.step_seconds(0.9);
+    EXPECT_TRUE(gm.pozzetto_in_movimento);
+    EXPECT_EQ(gm.ottobre22_controlla_pozzetto(false, 4), "giocatore_4");
+    engine.step_seconds(1.5);
+    EXPECT_FALSE(gm.pozzetto_in_movimento);
+    EXPECT_EQ(nomi(gm.carte_mano_est_tavolo), pozzetto2);
+    for (const auto& c : gm.carte_mano_est_tavolo->children()) {
+        EXPECT_FALSE(c->get_component<selectable_vek>()->faceUp);
+        EXPECT_EQ(c->rect().rotation, 90);
+    }
+    EXPECT_EQ(testo(gm.nr_carte_avversario_est), "11");
+    // Ovest's side already holds its pot.
+    gm.prende_pozzetto(1, 2, false);
+    EXPECT_EQ(gm.pozzetto1_tavolo->child_count(), 11u);
+
+    // Sud's partner melds out: pot 1, no wait, and the poll resumes once
+    // it has landed.
+    const codici pozzetto1 = nomi(gm.pozzetto1_tavolo);
+    gm.cancel("controlla_carte_avversario4");
+    ASSERT_EQ(gm.ottobre22_controlla_pozzetto(true, 3), "pozzetto_al_volo");
+    gm.prende_pozzetto(1, 3, true);
+    EXPECT_TRUE(gm.giocatore_sud_nord_pozzetto_preso);
+    EXPECT_TRUE(gm.pozzetto_preso_spia->active_self());
+    EXPECT_FALSE(gm.pozzetto_numero_2_preso);
+    engine.step_seconds(0.9);
+    EXPECT_FALSE(gm.pozzetto_in_movimento);
+    EXPECT_EQ(nomi(gm.carte_mano_nord_tavolo), pozzetto1);
+    EXPECT_TRUE(gm.is_scheduled("controlla_carte_avversario4"));
+}
+
+TEST_F(PozzettoPunteggio, FourPlayersEstClosesAndThePairsHandsCountTogether) {
+    GameManager& gm = tavolo(/*online=*/true, 4);
+    gm.cancel("controlla_carte_avversario4");
+    gm.nome_avatar_nord->set_text("Tre");
+    gm.nome_avatar_est->set_text("Quattro");
+    gm.nome_avatar_ovest->set_text("Due");
+    for (SceneObject* a : {gm.carte_mano_giocatore_tavolo, gm.carte_mano_nord_tavolo,
+                           gm.carte_mano_est_tavolo, gm.carte_mano_ovest_tavolo})
+        svuota(a, a == gm.carte_mano_giocatore_tavolo);
+    metti(*gm.carte_mano_giocatore_tavolo, {"13_fiori_blue"});
+    metti(*gm.carte_mano_nord_tavolo, {"02_fiori_blue", "05_quadri_rosso"});
+    posa(gm.giocate_est_ovest, {"10_fiori_blue", "10_quadri_blue", "10_picche_rosso"});
+    gm.giocatore_est_ovest_pozzetto_preso = true;
+    gm.giocatore_sud_nord_pozzetto_preso = true;
+    gm.punti_giocatore_nord_precedenti_smazzate = 480;
+    GameManager::punteggio_finale_obbiettivo = 505;
+
+    gm.calcolo_punteggi(4);
+
+    EXPECT_EQ(titolo(), "Quattro " + gm.ha_chiuso_str);
+    const std::string& foglio = gm.punteggi_parziali_giocatore->text();
+    EXPECT_EQ(foglio.rfind("<color=#0000ffff><b>" + gm.sud_nord_str + "</b></color>", 0), 0u);
+    EXPECT_NE(foglio.find(gm.punti_mano_str + ": 35\n" + gm.totale_smazzata + ": -35"),
+              std::string::npos)
+        << foglio;
+    EXPECT_EQ(foglio.find(gm.punti_mano_str, foglio.find(gm.est_ovest_str)), std::string::npos);
+    EXPECT_EQ(testo(gm.punti_avversario), gm.est_ovest_str + ": 610");
+    EXPECT_EQ(testo(gm.punti_giocatore), gm.sud_nord_str + ": -35");
+
+    platform::settings().delete_key("Scores");
+    ASSERT_TRUE(gm.verifica_se_partita_finita());
+    const auto storico = rules::leggi_storico(platform::settings().get_string("Scores"));
+    ASSERT_EQ(storico.size(), 1u);
+    ASSERT_EQ(storico[0].size(), 6u);
+    EXPECT_EQ((codici{storico[0][0], storico[0][1], storico[0][3], storico[0][4], storico[0][5]}),
+              (codici{"-35", "610", "Tre", "Quattro", "Due"}));
 }
 
 }  // namespace
