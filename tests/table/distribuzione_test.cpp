@@ -147,6 +147,8 @@ TEST_F(TurniTest, FourPlayerSeatingFirstMoverAndDeal) {
         EXPECT_EQ(nomi(gm.area_di(seat(2))), codici({103, 95, 87, 82, 78, 74, 72, 70, 68, 66, 64}));
         EXPECT_EQ(nomi(gm.area_di(seat(3))), codici({99, 84, 76, 71, 67, 63, 61, 59, 57, 55, 53}));
         EXPECT_EQ(nomi(gm.carte_in_terra_tavolo), codici({91}));
+        EXPECT_EQ(nomi(gm.pozzetto1_tavolo), codici({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+        EXPECT_EQ(nomi(gm.pozzetto2_tavolo), codici({11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}));
         EXPECT_EQ(gm.deck_tavolo->child_count(), 40u);
         for (const auto& carta : gm.carte_mano_est_tavolo->children())
             EXPECT_FLOAT_EQ(carta->rect().rotation, 90);
