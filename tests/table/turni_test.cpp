@@ -175,6 +175,29 @@ TEST_F(TurniLocali, SingleCardPileGoesToItsSuitPlaceAndCannotBeDiscardedAtOnce) 
     EXPECT_EQ(nomi(gm.carte_in_terra_tavolo), std::vector<std::string>{scartata});
 }
 
+// A discard that leaves two cards in the stock ends the hand there: no pot
+// check, and the computer gets no turn on the ended hand.
+TEST_F(TurniLocali, DiscardThatLeavesTwoCardsInTheStockEndsTheHand) {
+    GameManager& gm = contro_il_computer();
+    while (gm.deck_tavolo->child_count() > 3) platform::destroy(*gm.deck_tavolo->child(0));
+    engine.step();
+    tocca_alto(*gm.btn_deck_tavolo);
+    engine.step_seconds(1);
+    ASSERT_EQ(gm.deck_tavolo->child_count(), 2u);
+    const std::size_t nord = gm.carte_mano_nord_tavolo->child_count();
+    scarta(0);
+    EXPECT_TRUE(gm.smazzata_terminata);
+    EXPECT_TRUE(gm.controlla_carte_avversario4_bloccato);
+    // No turn change: it would light nord's seat or give the pile its
+    // listener back.
+    EXPECT_FALSE(gm.carte_mano_nord_tavolo->get_component<platform::Image>()->enabled());
+    EXPECT_EQ(ascoltatori(gm.carte_in_terra_tavolo), 0u);
+    engine.step_seconds(3);
+    EXPECT_EQ(gm.carte_mano_nord_tavolo->child_count(), nord);
+    EXPECT_EQ(gm.deck_tavolo->child_count(), 2u);
+    EXPECT_EQ(in_pila(), 2u);
+}
+
 // A drop on a meld panel is a play like the tap on the meld: only the local
 // player, after the draw, with a hand card, on an own meld.
 TEST_F(TurniLocali, DropOnAMeldPanelPassesTheChecksOfATap) {
