@@ -484,9 +484,13 @@ TEST_F(PozzettoPunteggio, SudTakesPotTwoAfterDiscardingItsLastCard) {
     EXPECT_TRUE(platform::log::contains("ottobre22_giocatore n: 1 ha_preso_pozzetto"));
     EXPECT_NE(GameManager::giocatore_attivo, 1);  // the discard passed the turn
 
-    // The pot is taken: asking again moves nothing.
+    // Sud holds its pot and pot 2 is empty: asking again moves nothing, and
+    // nord gets no pot flag from an empty pot.
     gm.prende_pozzetto(2, 1, false);
     gm.prende_pozzetto(1, 1, false);
+    gm.prende_pozzetto(2, 3, false);
+    EXPECT_FALSE(gm.giocatore_nord_pozzetto_preso);
+    EXPECT_FALSE(gm.pozzetto_in_movimento);
     engine.step_seconds(1.5);
     EXPECT_EQ(gm.pozzetto1_tavolo->child_count(), 11u);
     EXPECT_EQ(gm.carte_mano_giocatore_tavolo->child_count(), 11u);
