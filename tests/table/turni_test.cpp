@@ -198,6 +198,22 @@ TEST_F(TurniLocali, DiscardThatLeavesTwoCardsInTheStockEndsTheHand) {
     EXPECT_EQ(in_pila(), 2u);
 }
 
+// Online the discard does not pass the turn by itself: the accepted discard
+// notice does, and the opponent's moves are then polled.
+TEST_F(TurniLocali, OnlineTheAcceptedDiscardNoticePassesTheTurn) {
+    GameManager& gm = avvia({2, 1, 1, false}, mazzo_fisso(24));
+    fine_distribuzione();
+    tocca_alto(*gm.btn_deck_tavolo);
+    engine.step_seconds(1);
+    scarta(0);
+    EXPECT_EQ(GameManager::giocatore_attivo, 1);
+    EXPECT_FALSE(gm.is_scheduled("controlla_carte_avversario"));
+    engine.step();
+    EXPECT_EQ(GameManager::giocatore_attivo, 3);
+    EXPECT_TRUE(gm.is_scheduled("controlla_carte_avversario"));
+    EXPECT_FALSE(gm.controlla_carte_avversario4_bloccato);
+}
+
 // A drop on a meld panel is a play like the tap on the meld: only the local
 // player, after the draw, with a hand card, on an own meld.
 TEST_F(TurniLocali, DropOnAMeldPanelPassesTheChecksOfATap) {
