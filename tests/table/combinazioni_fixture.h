@@ -49,7 +49,10 @@ class CombinazioniTest : public TableTest {
         GameManager::punteggio_finale_obbiettivo = 2005;
         GameManager& gm = carica({1080, 1920}, t.giocatori);
         gm_ = &gm;
-        engine.step_seconds(t.giocatori == 4 ? 7 : 4);
+        // The four-player deal follows the dealer choice; the pots come last.
+        for (int i = 0; i < 60 && gm.pozzetto1_tavolo->child_count() < 11; ++i)
+            engine.step_seconds(0.5);
+        engine.step_seconds(1);
         // The melds' tests run longer than a turn would; the clock stays out.
         if (timer_game_script* ts = gm.timer_script()) ts->stopTime();
         GameManager::giocatore_attivo = 1;

@@ -156,26 +156,54 @@ TEST_F(CombinazioniTest, ComputersMeldLandsOnTheOtherSideWithItsScoreLine) {
         "ottobre22_carte_arrivate_su_giochi est-ovest callback gioc attiv: 3"));
 }
 
-TEST_F(CombinazioniTest, OpponentsMeldThatClosesTheHandOnlinePreparesTheNextHand) {
-    GameManager& gm = avvia({.contro_computer = false});
-    metti_carte(*gm.carte_mano_nord_tavolo, {}, false);
-    gm.giocatore_nord_pozzetto_preso = true;
-    GameManager::giocatore_attivo = 3;
-    gm.schedule("controlla_carte_avversario", 3, 3, [] {});
-    // The opponent's meld, rebuilt from the server's meld string.
-    SceneObject& lista = platform::instantiate(*gm.Panel_lista, *gm.giocate_est_ovest);
-    metti_carte(lista, {"06_quadri_blue", "05_quadri_blue", "04_quadri_blue"}, true);
-    gm.callback_carte_arrivate_su_giochi(lista);
-    EXPECT_FALSE(gm.is_scheduled("controlla_carte_avversario"));
-    EXPECT_TRUE(gm.controlla_carte_avversario4_bloccato);
-    EXPECT_TRUE(gm.smazzata_terminata);
-    EXPECT_FALSE(GameManager::is_gameover);
-    EXPECT_EQ(GameManager::deck_string, common::unisci_deck_string(gm.deck_mischiato));
-    EXPECT_FALSE(gm.deck_mischiato.empty());
-    EXPECT_TRUE(gm.Button_continua_panel_punteggio->active_self());
-    EXPECT_FALSE(gm.timer_script()->keepTime);
-    EXPECT_EQ(GameManager::giocatore_attivo, 3);  // table position 1 gives nord the next hand
-    EXPECT_FALSE(platform::log::contains("prepara_nuova_smazzata"));
+TEST_F(CombinazioniTest, OtherSidesMeldOnlineClosesTheHandOrTakesThePotOnTheFly) {
+    struct Caso {
+        const char* nome;
+        int giocatori;
+        int seggio;  // the seat that melded
+        bool pozzetto_preso;
+        bool chiude;
+    };
+    const Caso casi[] = {
+        {"2 players, nord closes", 2, 3, true, true},
+        {"4 players, est closes", 4, 4, true, true},
+        {"4 players, ovest melds out without its pot", 4, 2, false, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        GameManager& gm = avvia({.giocatori = c.giocatori, .contro_computer = false});
+        metti_carte(*gm.area_di(c.seggio), {}, false);
+        (c.giocatori == 2 ? gm.giocatore_nord_pozzetto_preso
+                          : gm.giocatore_est_ovest_pozzetto_preso) = c.pozzetto_preso;
+        GameManager::giocatore_attivo = c.seggio;
+        const char* poll =
+            c.giocatori == 2 ? "controlla_carte_avversario" : "controlla_carte_avversario4";
+        gm.schedule(poll, 3, 3, [] {});
+        if (timer_game_script* t = gm.timer_script()) t->restartTime();
+        gm.smazzata_terminata = false;
+        // The meld, rebuilt from the server's meld string.
+        SceneObject& lista = platform::instantiate(*gm.Panel_lista, *gm.giocate_est_ovest);
+        metti_carte(lista, {"06_quadri_blue", "05_quadri_blue", "04_quadri_blue"}, true);
+        gm.callback_carte_arrivate_su_giochi(lista);
+
+        EXPECT_FALSE(gm.is_scheduled(poll));
+        EXPECT_EQ(gm.smazzata_terminata, c.chiude);
+        EXPECT_EQ(gm.controlla_carte_avversario4_bloccato, c.chiude);
+        if (!c.chiude) {
+            EXPECT_TRUE(gm.giocatore_est_ovest_pozzetto_preso);
+            EXPECT_TRUE(platform::log::contains("prende pozzetto il giocatore: 2"));
+            continue;
+        }
+        EXPECT_FALSE(GameManager::is_gameover);
+        EXPECT_FALSE(gm.deck_mischiato.empty());
+        EXPECT_EQ(GameManager::deck_string, common::unisci_deck_string(gm.deck_mischiato));
+        EXPECT_TRUE(gm.Button_continua_panel_punteggio->active_self());
+        EXPECT_FALSE(gm.timer_script()->keepTime);
+        EXPECT_TRUE(gm.panel_punteggio->active_self());  // the hand was settled
+        // 2 players: table position 1 gives nord the next hand; 4 players
+        // keep the seat to move.
+        EXPECT_EQ(GameManager::giocatore_attivo, c.seggio);
+    }
 }
 
 }  // namespace
