@@ -133,7 +133,7 @@ TEST_F(CombinazioniTest, RefusedMeldBouncesBackIntoTheHand) {
     }
 }
 
-TEST_F(CombinazioniTest, ClosingChecksRefuseAndPutTheCardsBackAtTheEndOfTheModel) {
+TEST_F(CombinazioniTest, LastCardNeedsABurracoAndTheMeldItselfCanBeIt) {
     // With the pot held, a meld may leave one card only with a burraco.
     GameManager& gm = avvia();
     gm.giocatore_sud_pozzetto_preso = true;
@@ -148,6 +148,18 @@ TEST_F(CombinazioniTest, ClosingChecksRefuseAndPutTheCardsBackAtTheEndOfTheModel
               (std::vector<std::string>{"03_fiori_rosso", "05_cuori_rosso", "04_cuori_rosso",
                                         "03_cuori_rosso"}));
     EXPECT_EQ(gm.carte_mano_giocatore_tavolo->child_count(), 4u);
+
+    // The same with a meld that is itself the side's first burraco: laid.
+    auto seconda =
+        metti_mano({"03_fiori_rosso", "09_cuori_rosso", "08_cuori_rosso", "07_cuori_rosso",
+                    "06_cuori_rosso", "05_cuori_rosso", "04_cuori_rosso", "03_cuori_rosso"});
+    alza({seconda.begin() + 1, seconda.end()});
+    nuova_giocata();
+    engine.step_seconds(3);
+    EXPECT_EQ(gm.giocate_sud_nord->child_count(), 1u);
+    EXPECT_TRUE(gm.burraco_sud_fatto);
+    EXPECT_EQ(codici_di(gm.ottobre22_carte_mano_giocatore),
+              (std::vector<std::string>{"03_fiori_rosso"}));
 }
 
 TEST_F(CombinazioniTest, BurracoSetsTheSideFlagAndPlaysItsSoundOnceInAHand) {
