@@ -117,7 +117,9 @@ void costruisci_giocatori(GameManager& gm, SceneObject& campo, const risorse_tav
     SceneObject& pulsanti = riquadro(campo, "barra_pulsanti", {0, 0.12f}, {1, 0.15f});
     gm.abbandona_btn = &pulsante(pulsanti, "abbandona_btn", {0, 0.05f}, {0.19f, 0.95f}, "X");
     gm.button_msg = &pulsante(pulsanti, "button_msg", {0.2f, 0.05f}, {0.39f, 0.95f}, "Chat");
-    pulsante(pulsanti, "button_riordina", {0.4f, 0.05f}, {0.59f, 0.95f}, "A-Z");
+    pulsante(pulsanti, "button_riordina", {0.4f, 0.05f}, {0.59f, 0.95f}, "A-Z")
+        .get_component<platform::Button>()
+        ->add_listener([&gm] { gm.risistema_ordine_carte(); });
     gm.native_share_btn =
         &pulsante(pulsanti, "native_share_btn", {0.6f, 0.05f}, {0.79f, 0.95f}, "Share");
     pulsante(pulsanti, "button_setting", {0.8f, 0.05f}, {1, 0.95f}, "⚙")

@@ -7,4 +7,7 @@
 class tavolo_verde_script : public platform::Component {
   public:
     platform::SceneObject* game = nullptr;  // the object that carries GameManager
+
+  protected:
+    void on_rect_size_changed() override;
 };

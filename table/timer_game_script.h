@@ -6,6 +6,7 @@
 #include "platform/audio.h"
 #include "platform/component.h"
 #include "platform/object.h"
+#include "platform/routine.h"
 #include "platform/text.h"
 
 class timer_game_script : public platform::Component {
@@ -24,8 +25,22 @@ class timer_game_script : public platform::Component {
     platform::AudioClipRef tik_clock;
     bool bloccato = false;
 
-    // The countdown's switches, used by the deal and the turns.
+    // The countdown's switches, used by the deal, the turns and the end of
+    // a hand. With a number the tick is armed again; without, it is left as
+    // it is.
     void restartTime();
     void restartTime(int tempo);
     void stopTime();
+    // One countdown step; runs every frame while keepTime is set.
+    void updateTime();
+    void suona_secondo();
+    // 3 s after an abandonment: back to the menu.
+    platform::Routine notifica_abbandono();
+
+  protected:
+    void on_start() override;
+    void on_update() override;
+
+  private:
+    void mostra_abbandono(const std::string& nome);
 };

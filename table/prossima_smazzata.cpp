@@ -1,0 +1,154 @@
+// The hands after the first: the table is cleared, the per-hand state reset,
+// the first mover settled and the next deal started, 10 s after the hand
+// before was settled; online the server hears of the new hand at 7 s.
+#include <string>
+
+#include "platform/button.h"
+#include "platform/http.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "table/game_manager.h"
+
+platform::Routine GameManager::inizia_successiva_smazzata() {
+    co_await platform::wait_seconds(10);
+    if (panel_punteggio != nullptr) panel_punteggio->set_active(false);
+    inizializzo_il_campo();
+    inizio_smazzata_successiva();
+}
+
+platform::Routine GameManager::prepara_nuova_smazzata(std::string password) {
+    if (contro_computer) co_return;
+    co_await platform::wait_seconds(7);
+    const platform::Form campi{{"password_game", password},
+                               {"action", "6"},
+                               {"players", numero_di_giocatori_totali == 4 ? "4" : "2"}};
+    const platform::Pending<platform::HttpReply> richiesta =
+        platform::http::post_form(server_path + "/generate_deck.php", campi);
+    const platform::HttpReply risposta = co_await richiesta;
+    if (risposta.ok())
+        platform::log::write("prepara_nuova_smazzata notificato al server");
+    else
+        platform::log::write("errore nella prepara_nuova_smazzata: " + risposta.message);
+}
+
+void GameManager::inizializzo_il_campo() {
+    auto svuota = [](SceneObject* area) {
+        if (area == nullptr) return;
+        // destroy() takes the child out of the list at once.
+        while (area->child_count() > 0) platform::destroy(*area->child(area->child_count() - 1));
+    };
+    svuota(giocate_est_ovest);
+    svuota(giocate_sud_nord);
+    svuota(carte_mano_giocatore_tavolo);
+    svuota(carte_mano_nord_tavolo);
+    if (numero_di_giocatori_totali == 4) {
+        svuota(carte_mano_est_tavolo);
+        svuota(carte_mano_ovest_tavolo);
+    }
+    svuota(carte_in_terra_tavolo);
+    svuota(pozzetto1_tavolo);
+    svuota(pozzetto2_tavolo);
+    svuota(deck_tavolo);
+
+    giocatore_sud_pozzetto_preso = false;
+    giocatore_nord_pozzetto_preso = false;
+    if (numero_di_giocatori_totali == 4) {
+        giocatore_sud_nord_pozzetto_preso = false;
+        giocatore_est_ovest_pozzetto_preso = false;
+    }
+}
+
+void GameManager::inizio_smazzata_successiva() {
+    const bool quattro = numero_di_giocatori_totali == 4;
+    controlla_carte_avversario4_bloccato = false;
+    pozzetto_in_movimento = false;
+    pozzetto_numero_2_preso = false;
+    if (panel_giocatore_nord != nullptr) panel_giocatore_nord->set_active(true);
+    smazzata_terminata = false;
+    liste_precedente.clear();
+    if (quattro) {
+        liste_precedente_4giocatori_sud_nord.clear();
+        liste_precedente_4giocatori_est_ovest.clear();
+    }
+    ottobre22_carte_mano_giocatore.clear();
+    ottobre22_carte_mano_computer.clear();
+    ordine_carte_sequenza = true;
+    if (button_msg != nullptr) button_msg->set_active(true);
+    ++smazzata;
+    if (nr_carte_avversario != nullptr) nr_carte_avversario->set_text("0");
+    if (quattro) {
+        if (panel_giocatore_est != nullptr) panel_giocatore_est->set_active(true);
+        if (panel_giocatore_ovest != nullptr) panel_giocatore_ovest->set_active(true);
+        if (nr_carte_avversario_est != nullptr) nr_carte_avversario_est->set_text("0");
+        if (nr_carte_avversario_ovest != nullptr) nr_carte_avversario_ovest->set_text("0");
+    }
+    if (pozzetto_preso_spia != nullptr) pozzetto_preso_spia->set_active(false);
+    rendi_interattivo(abbandona_btn, false);
+
+    // Against the computer the local player opens every later hand. The seat
+    // left by the end of the hand follows the online rule, which reads the
+    // table position, and a position left over from an earlier online match
+    // must neither hand the first turn to the computer nor leave the pile
+    // without its discard handler.
+    if (contro_computer) giocatore_attivo = 1;
+    if (platform::Button* pila = pulsante_di(carte_in_terra_tavolo)) {
+        pila->remove_all_listeners();
+        if (giocatore_attivo == 1) aggiungi_scarto_alla_pila();
+    }
+
+    if (punti_giocatore != nullptr) punti_giocatore->set_text("");
+    if (punti_avversario != nullptr) punti_avversario->set_text("");
+    partita_puo_iniziare = false;
+    giocatore_ha_pescato_o_raccolto = false;
+    giocatore_sud_pozzetto_preso = false;
+    giocatore_nord_pozzetto_preso = false;
+    pozzetto_numero_2_preso = false;
+    carta_pescata_da_nord = false;
+    carta_effettivamente_pescata_da_generico = false;
+    pescato_carta = false;
+    burraco_sud_fatto = false;
+    burraco_sud_nord_fatto = false;
+    burraco_nord_fatto = false;
+    lista_riordino.clear();
+    pescato_carta_generico = false;
+
+    if (!quattro) {
+        if (giocatore_attivo == 3) {
+            if (!contro_computer)
+                schedule("controlla_carte_avversario", 3, 3,
+                         [this] { controlla_carte_avversario(); });
+            mostra_timer(false);
+            evidenzia_mano(carte_mano_nord_tavolo, true);
+            evidenzia_mano(carte_mano_giocatore_tavolo, false);
+            rendi_interattivo(btn_deck_tavolo, false);
+        } else {
+            evidenzia_mano(carte_mano_giocatore_tavolo, true);
+            evidenzia_mano(carte_mano_nord_tavolo, false);
+            rendi_interattivo(btn_deck_tavolo, true);
+        }
+        PlayCards();
+        return;
+    }
+
+    giocatore_sud_nord_pozzetto_preso = false;
+    giocatore_est_ovest_pozzetto_preso = false;
+    player_di_mano = 1;
+    giocatore_attivo = giocatore_attivo_calcola(posizione_al_tavolo);
+    if (giocatore_attivo > 4) giocatore_attivo -= 4;
+    platform::log::write("inizio_smazzata_successiva giocatore_attivo: " +
+                         std::to_string(giocatore_attivo));
+    if (giocatore_attivo < 1 || giocatore_attivo > 4) {
+        PlayCards();
+        return;
+    }
+    if (giocatore_attivo == 1)
+        cancel("controlla_carte_avversario4");
+    else
+        schedule("controlla_carte_avversario4", 5, 5, [this] { controlla_carte_avversario4(); });
+    // The seat left by the end of the hand may not be the first mover's: the
+    // local player who opens the hand needs the pile's discard handler.
+    if (giocatore_attivo == 1) aggiungi_scarto_alla_pila();
+    siedi_quattro_giocatori();
+    for (int seat = 1; seat <= 4; ++seat) evidenzia_mano(area_di(seat), seat == giocatore_attivo);
+    PlayCards();
+}
