@@ -1,0 +1,163 @@
+// The table after a change of screen size: the anchor boxes of each
+// orientation, the discard row and meld areas spaced again, and the meld
+// columns shrinking or growing to fit.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "tests/table/ciclo_fixture.h"
+
+namespace table_test {
+namespace {
+
+using platform::SceneObject;
+using platform::Vec2;
+
+class LayoutTest : public CicloTest {
+  protected:
+    GameManager& tavolo(Vec2 schermo = {1080, 1920}) {
+        GameManager& gm = avvia({.schermo = schermo});
+        fine_distribuzione();
+        return gm;
+    }
+    // A meld of n cards from the stock in a new panel of the area.
+    SceneObject& giocata(SceneObject* area, int n) {
+        SceneObject& lista = platform::instantiate(*gm_->Panel_lista, *area);
+        for (int i = 0; i < n; ++i) {
+            SceneObject& c = *gm_->deck_tavolo->child(gm_->deck_tavolo->child_count() - 1);
+            c.set_parent(lista, false);
+            gm_->ripristiniamo_dimensione_carta_scala_unitaria(c);
+        }
+        return lista;
+    }
+};
+
+struct Regioni {
+    Vec2 schermo;
+    Vec2 giocate_min, giocate_max, mazzo_min, mazzo_max;
+    float striscia_alto, pila_alto;
+    bool avviso_in_basso;
+};
+
+TEST_F(LayoutTest, EachOrientationHasItsAnchorBoxes) {
+    const Regioni casi[] = {
+        {{1920, 1080}, {0, 0.3f}, {0.5f, 0.95f}, {0, 0.05f}, {0.15f, 0.3f}, 0.14f, 0.3f, true},
+        {{1080, 1920}, {0, 0.37f}, {0.5f, 0.9f}, {0, 0.15f}, {0.15f, 0.33f}, 0.12f, 0.33f, false},
+        {{1000, 1000}, {0, 0.37f}, {0.5f, 0.9f}, {0, 0.15f}, {0.15f, 0.33f}, 0.12f, 0.33f, false},
+    };
+    // Each case comes from the other orientation's layout, so the table
+    // really turns.
+    for (const Regioni& r : casi) {
+        SCOPED_TRACE(std::to_string(r.schermo.x) + "x" + std::to_string(r.schermo.y));
+        SetUp();
+        GameManager& gm = tavolo({1080, 1920});
+        if (r.schermo.x <= r.schermo.y) {
+            engine.set_screen_size({1920, 1080});
+            engine.step_seconds(0.6);
+            ASSERT_EQ(gm.deck_tavolo->rect().anchor_min, (Vec2{0, 0.05f}));
+        }
+        engine.set_screen_size(r.schermo);
+        engine.step_seconds(0.6);
+        EXPECT_EQ(gm.giocate_sud_nord->rect().anchor_min, r.giocate_min);
+        EXPECT_EQ(gm.giocate_sud_nord->rect().anchor_max, r.giocate_max);
+        EXPECT_EQ(gm.giocate_est_ovest->rect().anchor_min, (Vec2{0.5f, r.giocate_min.y}));
+        EXPECT_EQ(gm.giocate_est_ovest->rect().anchor_max, (Vec2{1, r.giocate_max.y}));
+        EXPECT_EQ(gm.deck_tavolo->rect().anchor_min, r.mazzo_min);
+        EXPECT_EQ(gm.deck_tavolo->rect().anchor_max, r.mazzo_max);
+        EXPECT_EQ(gm.carte_mano_nord_tavolo->rect().anchor_min, (Vec2{0.15f, 0.9f}));
+        EXPECT_EQ(gm.carte_mano_nord_tavolo->rect().anchor_max, (Vec2{0.85f, 1}));
+        EXPECT_EQ(gm.carte_mano_giocatore_tavolo->parent()->rect().anchor_max,
+                  (Vec2{1, r.striscia_alto}));
+        EXPECT_EQ(gm.carte_in_terra_tavolo->rect().anchor_max, (Vec2{0.85f, r.pila_alto}));
+        EXPECT_EQ(gm.btn_presa_scarti_terra->rect().anchor_max, (Vec2{0.85f, r.pila_alto}));
+        if (r.avviso_in_basso) {
+            EXPECT_EQ(gm.panel_warning->parent()->rect().anchor_min, (Vec2{0, 0}));
+        }
+    }
+}
+
+TEST_F(LayoutTest, TheDiscardRowOverlapsOnlyWhenItsCardsDoNotFit) {
+    GameManager& gm = tavolo();
+    SceneObject* pila = gm.carte_in_terra_tavolo;
+    auto* fila = pila->get_component<platform::RowLayout>();
+    fila->spacing = 7;
+    gm.start_routine(gm.aggiorna_spazio_griglie());
+    engine.step_seconds(0.6);
+    EXPECT_EQ(fila->spacing, gm.spazio_orizzontale_carte_giocatore);
+
+    while (pila->child_count() * gm.card_width <= pila->rect().size().x) {
+        SceneObject& c = *gm.deck_tavolo->child(gm.deck_tavolo->child_count() - 1);
+        c.set_parent(*pila, false);
+    }
+    gm.start_routine(gm.aggiorna_spazio_griglie());
+    engine.step_seconds(0.6);
+    const float n = static_cast<float>(pila->child_count());
+    EXPECT_NEAR(fila->spacing * n + gm.card_width * n, pila->rect().size().x, 0.01);
+}
+
+TEST_F(LayoutTest, MeldAreasKeepAMarginFromFourMelds) {
+    GameManager& gm = tavolo();
+    auto* fila = gm.giocate_sud_nord->get_component<platform::RowLayout>();
+    fila->spacing = 3;
+    gm.start_routine(gm.aggiorna_spazio_griglie());
+    engine.step_seconds(0.6);
+    EXPECT_EQ(fila->spacing, 3);  // no melds: left as it was
+
+    const float W = gm.giocate_sud_nord->rect().size().x;
+    const float w = gm.card_width;
+    for (int n = 1; n <= 5; ++n) {
+        giocata(gm.giocate_sud_nord, 3);
+        gm.start_routine(gm.aggiorna_spazio_griglie());
+        engine.step_seconds(0.6);
+        const float atteso = n >= 4 ? (W - 50 - w * n) / (n - 1) : (W - w * n) / n;
+        EXPECT_NEAR(fila->spacing, atteso, 0.01) << n;
+        EXPECT_NEAR(gm.spazio_griglia, atteso, 0.01) << n;
+    }
+}
+
+class RiduciTest : public LayoutTest {
+  protected:
+    // A one-card meld whose card's bottom edge lies at `fattore` times the
+    // limit (the own meld area's position), with no layout to move it.
+    SceneObject& lista_a(float fattore, float altezza) {
+        SceneObject& lista = gm_->giocate_sud_nord->parent()->create_child("lista_prova");
+        SceneObject& c = *gm_->deck_tavolo->child(gm_->deck_tavolo->child_count() - 1);
+        c.set_parent(lista, false);
+        c.rect().set_size({gm_->card_width, altezza});
+        const float limite = gm_->giocate_sud_nord->rect().world_position().y;
+        c.rect().set_world_position({300, fattore * limite + altezza / 2});
+        return lista;
+    }
+    float altezza(const SceneObject& lista) { return lista.child(0)->rect().size().y; }
+};
+
+TEST_F(RiduciTest, AMeldShrinksAtMostElevenStepsPerRunAndGrowsBackToTheTableSize) {
+    GameManager& gm = tavolo();
+    const float h = gm.card_height;
+
+    SceneObject& bassa = lista_a(0.2f, h);
+    SceneObject& in_fascia = lista_a(1.0f, h);
+    SceneObject& alta = lista_a(1.5f, h * 0.9f);
+    SceneObject& alta_piena = lista_a(1.5f, h);
+    for (SceneObject* l : {&bassa, &in_fascia, &alta, &alta_piena})
+        gm.start_routine(gm.dicembre_riduci_lista_cour(*l));
+    engine.step_seconds(2);
+
+    EXPECT_NEAR(altezza(bassa), h * std::pow(0.995f, 11), 0.01);  // still too low: stops
+    EXPECT_EQ(altezza(in_fascia), h);
+    EXPECT_NEAR(altezza(alta), h * 0.9f / std::pow(0.995f, 11), 0.01);
+    EXPECT_EQ(altezza(alta_piena), h);
+
+    // Every rotation starts a new run on every meld.
+    SceneObject& vera = giocata(gm.giocate_sud_nord, 14);
+    engine.step();
+    const float prima = altezza(vera);
+    engine.set_screen_size({1920, 1080});
+    engine.step_seconds(2);
+    EXPECT_LT(altezza(vera), prima);
+    for (const auto& c : vera.children()) EXPECT_EQ(c->rect().size().y, altezza(vera));
+}
+
+}  // namespace
+}  // namespace table_test

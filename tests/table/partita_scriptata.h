@@ -1,0 +1,253 @@
+#pragma once
+// A whole match against the computer played headless: a scripted local
+// player who taps the stock and discards a card (laying a meld when the
+// computer's own search finds one in its hand), and the table's invariants
+// after every frame: each card of the deal in exactly one place, the local
+// hand model equal to the hand's cards whenever no card is on its way, and
+// no turn longer than a frame budget. Used by the tests and the benchmark.
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/codice_carta.h"
+#include "common/mazzo.h"
+#include "platform/button.h"
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "table/dragable.h"
+#include "table/game_manager.h"
+#include "table/selectable_vek.h"
+
+namespace table_test {
+
+struct esito_partita {
+    bool finita = false;     // a side reached the target and the match ended
+    bool bloccata = false;   // a turn outlasted the frame budget
+    bool abbandono = false;  // the table gave up (warning, menu)
+    int smazzate = 0;        // hands started
+    int turni = 0;           // local discards made
+    int combinazioni = 0;    // local melds laid
+    std::int64_t frame = 0;  // frames played
+    std::string guasto;      // the first broken invariant, empty if none
+};
+
+class partita_scriptata {
+  public:
+    // `budget_turno`: the frames one seat may hold the turn (the end of a
+    // hand and the wait for the next count as one turn).
+    partita_scriptata(platform::Engine& engine, std::uint64_t seme, bool controlla_ogni_frame,
+                      std::int64_t budget_turno)
+        : engine_(engine), caso_(seme), controlla_(controlla_ogni_frame), budget_(budget_turno) {}
+
+    esito_partita gioca(std::int64_t frame_massimi) {
+        esito_partita e;
+        for (std::int64_t f = 0; f < frame_massimi; ++f) {
+            engine_.step();
+            e.frame = f + 1;
+            GameManager* gm = controller();
+            if (gm == nullptr) {
+                e.abbandono = true;
+                return e;
+            }
+            if (controlla_ && e.guasto.empty()) e.guasto = invarianti(*gm);
+            if (!e.guasto.empty()) return e;
+            if (gm->smazzata != ultima_smazzata_) {
+                ultima_smazzata_ = gm->smazzata;
+                ++e.smazzate;
+                if (a_ogni_smazzata) a_ogni_smazzata(*gm);
+            }
+            if (GameManager::is_gameover) {
+                // A match that ended at its target shows the score panel and
+                // stays; an abandonment shows the warning and leaves.
+                if (gm->panel_warning != nullptr && gm->panel_warning->active_self()) {
+                    e.abbandono = true;
+                    return e;
+                }
+                if (++dopo_fine_ > 60) {
+                    e.finita = true;
+                    if (controlla_) e.guasto = invarianti(*gm);
+                    return e;
+                }
+                continue;
+            }
+            dopo_fine_ = 0;
+            const auto turno = std::pair{gm->smazzata, GameManager::giocatore_attivo};
+            if (turno != turno_ || gm->smazzata_terminata != fine_mano_) {
+                turno_ = turno;
+                fine_mano_ = gm->smazzata_terminata;
+                inizio_turno_ = f;
+            } else if (f - inizio_turno_ > budget_) {
+                e.bloccata = true;
+                return e;
+            }
+            gioca_sud(*gm, e);
+        }
+        e.bloccata = true;
+        return e;
+    }
+
+    // Called in the first frame of every hand, the deal just begun.
+    std::function<void(GameManager&)> a_ogni_smazzata;
+
+  private:
+    enum class fase { attesa, pescato, alzata, scartata };
+
+    GameManager* controller() const {
+        if (engine_.scene().name() != "level1") return nullptr;
+        platform::SceneObject* o = engine_.scene().find_with_tag("GameController");
+        return o != nullptr ? o->get_component<GameManager>() : nullptr;
+    }
+
+    void tocca_carta(const platform::SceneObject& c) {
+        const auto a = c.rect().world_corners();
+        engine_.input().tap({a[0].x + 12, (a[0].y + a[1].y) / 2});
+    }
+    void tocca_centro(const platform::SceneObject& o) {
+        engine_.input().tap(o.rect().world_position());
+    }
+    static bool alzata(const platform::SceneObject& c) {
+        const dragable* d = c.get_component<dragable>();
+        return d != nullptr && d->cliccked;
+    }
+    static bool pronta(const platform::SceneObject& c) {
+        const dragable* d = c.get_component<dragable>();
+        return d != nullptr && d->enabled();
+    }
+
+    void gioca_sud(GameManager& gm, esito_partita& e) {
+        platform::SceneObject* mano = gm.carte_mano_giocatore_tavolo;
+        const bool mio = GameManager::partita_puo_iniziare && GameManager::giocatore_attivo == 1 &&
+                         !gm.smazzata_terminata && !gm.pozzetto_in_movimento;
+        if (!mio) {
+            fase_ = fase::attesa;
+            return;
+        }
+        const double trascorso = engine_.clock().time() - da_;
+        switch (fase_) {
+            case fase::attesa: {
+                const platform::Button* b = gm.btn_deck_tavolo->get_component<platform::Button>();
+                if (GameManager::giocatore_ha_pescato_o_raccolto || !b->interactable ||
+                    trascorso < 0.2)
+                    return;
+                carte_prima_ = mano->child_count();
+                tocca_centro(*gm.btn_deck_tavolo);
+                cambia(fase::pescato);
+                return;
+            }
+            case fase::pescato: {
+                // The drawn card has landed and the hand takes taps.
+                if (mano->child_count() != carte_prima_ + 1 || trascorso < 0.7) return;
+                if (mano->child_count() == 0 || !pronta(*mano->child(0))) return;
+                scelta_ =
+                    static_cast<std::size_t>(caso_.range(0, static_cast<int>(mano->child_count())));
+                tocca_carta(*mano->child(scelta_));
+                cambia(fase::alzata);
+                return;
+            }
+            case fase::alzata: {
+                if (trascorso < 0.01) return;
+                if (scelta_ >= mano->child_count() || !alzata(*mano->child(scelta_))) {
+                    cambia(fase::pescato);
+                    return;
+                }
+                carte_prima_ = mano->child_count();
+                tocca_centro(*gm.carte_in_terra_tavolo);
+                ++e.turni;
+                cambia(fase::scartata);
+                return;
+            }
+            case fase::scartata:
+                // Refused (the last card cannot close the hand, say): lower
+                // what is raised and try another card.
+                if (trascorso < 1.5) return;
+                for (const auto& c : mano->children())
+                    if (alzata(*c)) tocca_carta(*c);
+                carte_prima_ = mano->child_count() - 1;
+                cambia(fase::pescato);
+                return;
+        }
+    }
+    void cambia(fase f) {
+        fase_ = f;
+        da_ = engine_.clock().time();
+    }
+
+    // Every card object of the deal exactly once, each in a place of the
+    // table; the local hand model equal to the hand when nothing flies.
+    std::string invarianti(GameManager& gm) {
+        if (gm.deck_copia.size() < 104) return "";
+        if (deck_visto_ != gm.deck_copia) {
+            deck_visto_ = gm.deck_copia;
+            attese_.clear();
+            const std::size_t oggetti = deck_visto_.size() - 1;  // the last code stays aside
+            for (std::size_t i = 0; i < oggetti; ++i) ++attese_[deck_visto_[i]];
+        }
+        std::map<std::string, int> viste;
+        int fuori_posto = 0;
+        conta(engine_.scene().root(), gm, viste, fuori_posto, false);
+        // Between the clearing of a hand and the new stock (one frame) the
+        // table holds no cards at all.
+        if (viste.empty()) return "";
+        if (fuori_posto > 0) return "card outside the table's places";
+        if (viste != attese_) return "cards lost or doubled";
+
+        const double ora = engine_.clock().time();
+        if (!GameManager::partita_puo_iniziare || gm.smazzata_terminata) {
+            diverso_da_ = ora;
+            return "";
+        }
+        std::vector<std::string> modello, oggetti;
+        for (const carta& c : gm.ottobre22_carte_mano_giocatore)
+            modello.push_back(common::codice_carta(c));
+        for (const auto& c : gm.carte_mano_giocatore_tavolo->children())
+            oggetti.push_back(c->name());
+        std::sort(modello.begin(), modello.end());
+        std::sort(oggetti.begin(), oggetti.end());
+        // The model leads the flights: it may differ only while a card is
+        // on its way, which no turn of the script lets last 3 s.
+        if (modello == oggetti) diverso_da_ = ora;
+        if (ora - diverso_da_ > 3) return "hand model and hand disagree";
+        return "";
+    }
+    void conta(const platform::SceneObject& o, const GameManager& gm,
+               std::map<std::string, int>& viste, int& fuori_posto, bool sul_tavolo) const {
+        const bool luogo = &o == gm.deck_tavolo || &o == gm.carte_mano_giocatore_tavolo ||
+                           &o == gm.carte_mano_nord_tavolo || &o == gm.carte_mano_est_tavolo ||
+                           &o == gm.carte_mano_ovest_tavolo || &o == gm.carte_in_terra_tavolo ||
+                           &o == gm.pozzetto1_tavolo || &o == gm.pozzetto2_tavolo ||
+                           &o == gm.giocate_sud_nord || &o == gm.giocate_est_ovest ||
+                           (gm.giocate_sud_nord != nullptr && &o == gm.giocate_sud_nord->parent());
+        const bool qui = sul_tavolo || luogo;
+        for (const auto& c : o.children()) {
+            if (c->get_component<selectable_vek>() != nullptr) {
+                ++viste[c->name()];
+                if (!qui) ++fuori_posto;
+            }
+            conta(*c, gm, viste, fuori_posto, qui);
+        }
+    }
+
+    platform::Engine& engine_;
+    platform::Random caso_;
+    bool controlla_;
+    std::int64_t budget_;
+    fase fase_ = fase::attesa;
+    double da_ = 0;
+    std::size_t carte_prima_ = 0;
+    std::size_t scelta_ = 0;
+    std::pair<int, int> turno_{-1, -1};
+    bool fine_mano_ = false;
+    std::int64_t inizio_turno_ = 0;
+    int ultima_smazzata_ = -1;
+    int dopo_fine_ = 0;
+    double diverso_da_ = 0;
+    std::vector<std::string> deck_visto_;
+    std::map<std::string, int> attese_;
+};
+
+}  // namespace table_test
