@@ -4,6 +4,7 @@
 // exhausted stock with the settlement on the score panel.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -62,13 +63,14 @@ class ManoControComputer : public TurniTest {
         bool chiusa = false;  // by a close rather than by the stock
     };
 
-    esito gioca_una_mano(std::uint64_t seme) {
+    esito gioca_una_mano(std::uint64_t seme, bool reale) {
         esito e;
         platform::random::seed(seme);
         // Far away: the scripted player lays nothing, and a match that ended
         // here would show a different panel.
         GameManager::punteggio_finale_obbiettivo = 5000;
-        GameManager& gm = avvia({2, 1, 1, true}, mazzo_fisso(seme));
+        GameManager::burracoreale = reale;
+        GameManager& gm = avvia({2, 1, 1, true}, mazzo_fisso(seme, reale));
         fine_distribuzione();
         const std::size_t carte = carte_in_scena();
 
@@ -98,14 +100,16 @@ class ManoControComputer : public TurniTest {
 
 struct caso_mano {
     std::uint64_t seme;
+    bool reale;
     bool chiusa;
 };
 
 class ManiFisse : public ManoControComputer, public ::testing::WithParamInterface<caso_mano> {};
 
-// Seed 21 runs the stock out; seed 7 ends with the computer closing.
+// Classic: seed 21 runs the stock out, seed 7 ends with the computer
+// closing. Reale: seed 3 runs the stock out.
 TEST_P(ManiFisse, ScriptedPlayerAgainstTheComputerPlaysAHandToItsSettlement) {
-    const esito e = gioca_una_mano(GetParam().seme);
+    const esito e = gioca_una_mano(GetParam().seme, GetParam().reale);
     ASSERT_EQ(e.chiusa, GetParam().chiusa);
     EXPECT_GT(e.turni_di_sud, 20);
     EXPECT_TRUE(platform::log::contains("scelta nord:"));
@@ -118,10 +122,22 @@ TEST_P(ManiFisse, ScriptedPlayerAgainstTheComputerPlaysAHandToItsSettlement) {
     } else {
         EXPECT_TRUE(platform::log::contains("finite carte nel mazzo"));
     }
+    if (GetParam().reale) {
+        // Runs only: the natural cards of every meld of nord share a suit.
+        for (const auto& lista : gm_->giocate_est_ovest->children()) {
+            std::set<std::string> semi;
+            for (const auto& c : lista->children()) {
+                const selectable_vek* s = c->get_component<selectable_vek>();
+                if (s != nullptr && s->value != 2 && s->value != 15) semi.insert(s->suit);
+            }
+            EXPECT_LE(semi.size(), 1u);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DaMazzoFisso, ManiFisse,
-                         ::testing::Values(caso_mano{21, false}, caso_mano{7, true}));
+                         ::testing::Values(caso_mano{21, false, false}, caso_mano{7, false, true},
+                                           caso_mano{3, true, false}));
 
 }  // namespace
 }  // namespace table_test

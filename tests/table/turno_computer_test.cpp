@@ -178,6 +178,28 @@ TEST_F(TurnoComputer, WildCardOnThePileTakesTheWholePileIntoNordsHandFaceDown) {
     EXPECT_EQ(in_mano_nord(), 7u);
 }
 
+// Three 5s in the hand are a reason to take the pile even when it is
+// empty; with nothing to take, the stock's card is drawn.
+TEST_F(TurnoComputer, ReasonFoundInTheHandWithAnEmptyPileDrawsTheStockCard) {
+    GameManager& gm = tavolo();
+    disponi(
+        gm.carte_mano_nord_tavolo,
+        {"05_fiori_rosso", "05_quadri_rosso", "05_cuori_blue", "09_picche_rosso", "12_cuori_rosso"},
+        false);
+    disponi(gm.carte_in_terra_tavolo, {}, true);
+    const std::size_t stock = gm.deck_tavolo->child_count();
+    SceneObject* cima = gm.deck_tavolo->child(stock - 1);
+
+    turno_di_nord();
+    ASSERT_GT(attendi([&] { return gm.pescato_carta; }, 3), 0);
+    EXPECT_TRUE(platform::log::contains("scelta nord:1"));
+    EXPECT_EQ(gm.numero_di_carte_mazzo->text(), std::to_string(stock));
+    engine.step_seconds(1);
+    EXPECT_EQ(in_mano_nord(), 6u);
+    EXPECT_EQ(cima->parent(), gm.carte_mano_nord_tavolo);
+    EXPECT_EQ(gm.deck_tavolo->child_count(), stock - 1);
+}
+
 TEST_F(TurnoComputer, GameOverWhenThePauseEndsDrawsNothingAndStartsNoPass) {
     GameManager& gm = tavolo();
     const std::size_t stock = gm.deck_tavolo->child_count();
