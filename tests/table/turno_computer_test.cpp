@@ -308,16 +308,26 @@ TEST_F(TurnoComputer, MeldsRefusedByTheClosingChecksEndTheirSearchAndTheTurnGoes
     EXPECT_EQ(gm.carte_in_terra_tavolo->child(1)->name(), "07_cuori_rosso");
 }
 
-TEST_F(TurnoComputer, MeldingOutTakesThePotOnTheFlyAndASecondPassEndsWithADiscard) {
+// Parameter: sud already holds pot 2, so nord's pot is pot 1.
+class PozzettoAlVolo : public TurnoComputer, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PozzettoAlVolo, MeldingOutTakesThePotOnTheFlyAndASecondPassEndsWithADiscard) {
     GameManager& gm = tavolo();
+    const bool sud_ha_il_2 = GetParam();
+    SceneObject* il_pozzetto = sud_ha_il_2 ? gm.pozzetto1_tavolo : gm.pozzetto2_tavolo;
     disponi(
         gm.carte_mano_nord_tavolo,
         {"03_fiori_rosso", "04_fiori_rosso", "05_fiori_rosso", "07_cuori_rosso", "08_cuori_rosso"},
         false);
     // The 9 extends nord's 8-7 of hearts: the pile is taken.
     disponi(gm.carte_in_terra_tavolo, {"09_cuori_blue"}, true);
+    if (sud_ha_il_2) {
+        disponi(gm.pozzetto2_tavolo, {}, false);
+        gm.giocatore_sud_pozzetto_preso = true;
+        gm.pozzetto_numero_2_preso = true;
+    }
     // (one of the cards set out above may have come from this pot)
-    const std::vector<std::string> pozzetto = nomi(gm.pozzetto2_tavolo);
+    const std::vector<std::string> pozzetto = nomi(il_pozzetto);
     ASSERT_GE(pozzetto.size(), 10u);
 
     turno_di_nord();
@@ -326,14 +336,15 @@ TEST_F(TurnoComputer, MeldingOutTakesThePotOnTheFlyAndASecondPassEndsWithADiscar
     ASSERT_GT(attendi([&] { return gm.giocatore_nord_pozzetto_preso; }, 10), 0);
     EXPECT_EQ(giocate_di_nord().size(), 2u);
     EXPECT_EQ(in_pila(), 0u);
-    EXPECT_TRUE(gm.pozzetto_numero_2_preso);
+    // The flag tells the last pot taken.
+    EXPECT_EQ(gm.pozzetto_numero_2_preso, !sud_ha_il_2);
     EXPECT_EQ(righe_log("computer_analizza_carte: "), 1u);
 
     // The pot lands in nord's hand face down; the second pass reads it 2 s on.
     ASSERT_GT(attendi(
                   [&] {
-                      return gm.pozzetto2_tavolo->child_count() == 0 &&
-                             in_mano_nord() == pozzetto.size() && !gm.pozzetto_in_movimento;
+                      return il_pozzetto->child_count() == 0 && in_mano_nord() == pozzetto.size() &&
+                             !gm.pozzetto_in_movimento;
                   },
                   3),
               0);
@@ -358,6 +369,8 @@ TEST_F(TurnoComputer, MeldingOutTakesThePotOnTheFlyAndASecondPassEndsWithADiscar
     for (const auto& g : giocate_di_nord()) sul_tavolo += g.size();
     EXPECT_EQ(in_mano_nord() + sul_tavolo + in_pila(), 6u + pozzetto.size());
 }
+
+INSTANTIATE_TEST_SUITE_P(QualePozzetto, PozzettoAlVolo, ::testing::Bool());
 
 }  // namespace
 }  // namespace table_test
