@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/codice_carta.h"
@@ -107,7 +107,22 @@ class partita_scriptata {
         const auto a = c.rect().world_corners();
         engine_.input().tap({a[0].x + 12, (a[0].y + a[1].y) / 2});
     }
+    // A tap where the object shows: the raised hand cards reach over the
+    // stock and the pile, so the first point of a grid over the object that
+    // hits it (or one of its cards) takes the tap.
     void tocca_centro(const platform::SceneObject& o) {
+        const auto a = o.rect().world_corners();
+        for (int j = 4; j >= 0; --j) {
+            for (int i = 0; i <= 4; ++i) {
+                const platform::Vec2 p{a[0].x + (a[2].x - a[0].x) * (0.1f + 0.2f * i),
+                                       a[0].y + (a[2].y - a[0].y) * (0.1f + 0.2f * j)};
+                const platform::SceneObject* h = platform::Input::hit_test(engine_.scene(), p);
+                if (h != nullptr && (h == &o || h->is_descendant_of(o))) {
+                    engine_.input().tap(p);
+                    return;
+                }
+            }
+        }
         engine_.input().tap(o.rect().world_position());
     }
     static bool alzata(const platform::SceneObject& c) {
@@ -183,18 +198,21 @@ class partita_scriptata {
         if (gm.deck_copia.size() < 104) return "";
         if (deck_visto_ != gm.deck_copia) {
             deck_visto_ = gm.deck_copia;
-            attese_.clear();
-            const std::size_t oggetti = deck_visto_.size() - 1;  // the last code stays aside
-            for (std::size_t i = 0; i < oggetti; ++i) ++attese_[deck_visto_[i]];
+            indice_.clear();
+            // The last code of the deck stays aside and is never a card.
+            for (std::size_t i = 0; i + 1 < deck_visto_.size(); ++i)
+                indice_.emplace(deck_visto_[i], indice_.size());
         }
-        std::map<std::string, int> viste;
-        int fuori_posto = 0;
-        conta(engine_.scene().root(), gm, viste, fuori_posto, false);
+        viste_.assign(indice_.size(), 0);
+        int fuori_posto = 0, sconosciute = 0, trovate = 0;
+        conta(engine_.scene().root(), gm, fuori_posto, sconosciute, trovate, false);
         // Between the clearing of a hand and the new stock (one frame) the
         // table holds no cards at all.
-        if (viste.empty()) return "";
+        if (trovate == 0) return "";
         if (fuori_posto > 0) return "card outside the table's places";
-        if (viste != attese_) return "cards lost or doubled";
+        if (sconosciute > 0) return "card not of this deal";
+        for (int v : viste_)
+            if (v != 1) return "cards lost or doubled";
 
         const double ora = engine_.clock().time();
         if (!GameManager::partita_puo_iniziare || gm.smazzata_terminata) {
@@ -214,8 +232,8 @@ class partita_scriptata {
         if (ora - diverso_da_ > 3) return "hand model and hand disagree";
         return "";
     }
-    void conta(const platform::SceneObject& o, const GameManager& gm,
-               std::map<std::string, int>& viste, int& fuori_posto, bool sul_tavolo) const {
+    void conta(const platform::SceneObject& o, const GameManager& gm, int& fuori_posto,
+               int& sconosciute, int& trovate, bool sul_tavolo) {
         const bool luogo = &o == gm.deck_tavolo || &o == gm.carte_mano_giocatore_tavolo ||
                            &o == gm.carte_mano_nord_tavolo || &o == gm.carte_mano_est_tavolo ||
                            &o == gm.carte_mano_ovest_tavolo || &o == gm.carte_in_terra_tavolo ||
@@ -224,11 +242,16 @@ class partita_scriptata {
                            (gm.giocate_sud_nord != nullptr && &o == gm.giocate_sud_nord->parent());
         const bool qui = sul_tavolo || luogo;
         for (const auto& c : o.children()) {
-            if (c->get_component<selectable_vek>() != nullptr) {
-                ++viste[c->name()];
+            if (c->tag() == "Card") {
+                ++trovate;
+                const auto it = indice_.find(c->name());
+                if (it == indice_.end())
+                    ++sconosciute;
+                else
+                    ++viste_[it->second];
                 if (!qui) ++fuori_posto;
             }
-            conta(*c, gm, viste, fuori_posto, qui);
+            conta(*c, gm, fuori_posto, sconosciute, trovate, qui);
         }
     }
 
@@ -247,7 +270,8 @@ class partita_scriptata {
     int dopo_fine_ = 0;
     double diverso_da_ = 0;
     std::vector<std::string> deck_visto_;
-    std::map<std::string, int> attese_;
+    std::unordered_map<std::string, std::size_t> indice_;
+    std::vector<int> viste_;
 };
 
 }  // namespace table_test
