@@ -64,12 +64,16 @@ platform::Routine GameManager::prendi_carta_da_mazzo_cour(SceneObject& carta) {
 }
 
 platform::Routine GameManager::sfuma_colore_carta(SceneObject& carta) {
-    Image* img = carta.get_component<Image>();
-    if (img == nullptr) co_return;
+    // The fade outlives a frame by seconds; sorting the hand may replace the
+    // card meanwhile, so the card is looked up again at every step.
+    const platform::ObjectHandle handle(&carta);
     // Summed in single precision, as the fade has always looked: 41 tints
     // from light cyan to practically white.
     float r = 0.2f;
     while (r < 1) {
+        SceneObject* viva = handle.get();
+        Image* img = viva != nullptr ? viva->get_component<Image>() : nullptr;
+        if (img == nullptr) co_return;
         img->color = {r, 1, 1, 1};
         co_await platform::wait_seconds(0.12);
         r += 0.02f;
