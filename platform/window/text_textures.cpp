@@ -86,21 +86,28 @@ TextTextures::TextTextures(SDL_Renderer* renderer, std::string font_folder)
 
 TextTextures::~TextTextures() {
     for (auto& [key, e] : entries_) SDL_DestroyTexture(e.texture.texture);
-    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+    for (Face& f : faces_) {
+        if (f.font != nullptr) TTF_CloseFont(f.font);
+    }
 }
 
 TTF_Font* TextTextures::font(bool bold, int pixel_size) {
-    const auto key = std::make_pair(bold, pixel_size);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    const std::string path = font_folder_ + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
-    TTF_Font* f = TTF_OpenFont(path.c_str(), pixel_size);
-    if (f == nullptr) {
-        if (!font_failed_) log::write("text not drawn: font " + path + ": " + TTF_GetError());
-        font_failed_ = true;
-        return nullptr;
+    Face& face = faces_[bold ? 1 : 0];
+    if (face.font == nullptr) {
+        if (face.failed) return nullptr;
+        const std::string path = font_folder_ + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+        face.font = TTF_OpenFont(path.c_str(), pixel_size);
+        if (face.font == nullptr) {
+            log::write("text not drawn: font " + path + ": " + TTF_GetError());
+            face.failed = true;
+            return nullptr;
+        }
+        face.pixel_size = pixel_size;
     }
-    fonts_[key] = f;
-    return f;
+    if (face.pixel_size != pixel_size && TTF_SetFontSize(face.font, pixel_size) == 0) {
+        face.pixel_size = pixel_size;
+    }
+    return face.font;
 }
 
 TextTexture TextTextures::get(const Text& text, int pixel_size, int wrap_width) {
@@ -123,10 +130,13 @@ TextTexture TextTextures::get(const Text& text, int pixel_size, int wrap_width) 
 TextTexture TextTextures::render(const Text& text, int pixel_size, int wrap_width) {
     TTF_Font* regular = font(false, pixel_size);
     if (regular == nullptr) return {};
+    auto face_for = [&](bool bold) {
+        TTF_Font* f = bold ? font(true, pixel_size) : nullptr;
+        return f != nullptr ? f : regular;
+    };
     auto measure = [&](Piece& p) {
-        TTF_Font* f = p.bold ? font(true, pixel_size) : regular;
         int w = 0, h = 0;
-        if (f != nullptr) TTF_SizeUTF8(f, p.text.c_str(), &w, &h);
+        TTF_SizeUTF8(face_for(p.bold), p.text.c_str(), &w, &h);
         p.width = w;
     };
 
@@ -180,9 +190,9 @@ TextTexture TextTextures::render(const Text& text, int pixel_size, int wrap_widt
     for (const Line& l : lines) {
         int x = column == 0 ? 0 : column == 1 ? (width - l.width) / 2 : width - l.width;
         for (const Piece& p : l.pieces) {
-            TTF_Font* f = p.bold ? font(true, pixel_size) : regular;
-            if (!p.blank && f != nullptr) {
-                if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, p.text.c_str(), p.color)) {
+            if (!p.blank) {
+                if (SDL_Surface* s =
+                        TTF_RenderUTF8_Blended(face_for(p.bold), p.text.c_str(), p.color)) {
                     // Copied, not blended: the block starts transparent, and
                     // blending into it would darken the glyphs' edges.
                     SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);

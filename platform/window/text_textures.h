@@ -3,7 +3,6 @@
 // at its rect's width when it wraps), rendered once into a texture and kept
 // while the same content keeps being drawn.
 #include <cstdint>
-#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -49,8 +48,15 @@ class TextTextures {
 
     SDL_Renderer* renderer_;
     std::string font_folder_;
-    bool font_failed_ = false;
-    std::map<std::pair<bool, int>, _TTF_Font*> fonts_;
+    // One face per weight, set to the size of the text being laid out:
+    // textures are only made on a cache miss, so resizing is rare, and a
+    // text that tweens its scale does not open a face per size.
+    struct Face {
+        _TTF_Font* font = nullptr;
+        int pixel_size = 0;
+        bool failed = false;  // logged once; bold then falls back to regular
+    };
+    Face faces_[2];
     std::unordered_map<std::string, Entry> entries_;
     std::int64_t frame_ = 0;
 };

@@ -199,7 +199,8 @@ void WindowBackend::poll_events(BackendEvents& events) {
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) events.quit_requested();
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) s.minimized = true;
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
-                    e.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+                    e.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
+                    e.window.event == SDL_WINDOWEVENT_SHOWN) {
                     s.minimized = false;
                 }
                 break;

@@ -234,6 +234,7 @@ TEST_F(WindowTest, RichTextRunsAlignmentAndWrapping) {
          TextAlign::middle_left, false);
     text("plain", {100, 1500}, {880, 100}, "Burraco", TextAlign::middle_left, false);
     text("bold", {100, 1300}, {880, 100}, "<b>Burraco</b>", TextAlign::middle_left, false);
+    text("big", {100, 1205}, {880, 90}, "Burraco", TextAlign::middle_left, false).font_size = 80;
     const char* words = "uno due tre quattro cinque sei";
     text("wrapped", {100, 700}, {200, 500}, words, TextAlign::upper_left, true);
     text("unwrapped", {500, 700}, {200, 500}, words, TextAlign::upper_left, false);
@@ -257,6 +258,10 @@ TEST_F(WindowTest, RichTextRunsAlignmentAndWrapping) {
     EXPECT_GT(bold.right, plain.right);
     // Middle alignment: the ink's centre is near the box's centre row (370).
     EXPECT_NEAR((plain.top + plain.bottom) / 2.0, 370, 12);
+
+    const Ink big = ink(shot, 100, 625, 980, 715, dark);
+    EXPECT_NEAR(static_cast<double>(big.bottom - big.top) / (plain.bottom - plain.top), 2.0, 0.15)
+        << "twice the font size";
 
     const Ink wrapped = ink(shot, 100, 720, 300, 1220, dark);
     const Ink unwrapped = ink(shot, 500, 720, 1080, 1220, dark);
