@@ -73,7 +73,8 @@ class WindowBackend : public Backend {
 
     struct Stats {
         long frames_drawn = 0;
-        long frames_skipped = 0;  // late frames whose drawing was dropped
+        long frames_skipped = 0;    // late frames whose drawing was dropped
+        long frames_unchanged = 0;  // frames like the last drawn one, not drawn again
         std::size_t picture_textures = 0;
         std::size_t text_textures = 0;
         bool vsync = false;

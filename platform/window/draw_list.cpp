@@ -96,7 +96,38 @@ void draw_text(WindowState& s, const DrawItem& item, const PixelMap& to_pixels) 
               offset);
 }
 
+template <class T>
+void append_bytes(std::string& out, const T& value) {
+    out.append(reinterpret_cast<const char*>(&value), sizeof(value));
+}
+
 }  // namespace
+
+void draw_signature(const DrawList& list, std::string& out) {
+    out.clear();
+    append_bytes(out, list.screen_size);
+    for (const DrawItem& item : list.items) {
+        append_bytes(out, item.world);
+        append_bytes(out, item.local_rect);
+        append_bytes(out, item.alpha);
+        if (item.image != nullptr) {
+            // Pictures never change once made, so the address stands for the pixels.
+            append_bytes(out, item.image->picture.get());
+            append_bytes(out, item.image->color);
+            append_bytes(out, item.image->keep_aspect);
+        }
+        if (const Text* t = item.text) {
+            append_bytes(out, t->font_size);
+            append_bytes(out, t->color);
+            append_bytes(out, t->alignment);
+            append_bytes(out, t->bold);
+            append_bytes(out, t->rich_text);
+            append_bytes(out, t->wrap);
+            append_bytes(out, t->text().size());
+            out += t->text();
+        }
+    }
+}
 
 void WindowState::draw_list(const DrawList& list) {
     int w = 0, h = 0;

@@ -196,12 +196,17 @@ void WindowBackend::poll_events(BackendEvents& events) {
                 events.quit_requested();
                 break;
             case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    s.needs_redraw = true;
+                }
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) events.quit_requested();
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) s.minimized = true;
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
                     e.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
                     e.window.event == SDL_WINDOWEVENT_SHOWN) {
                     s.minimized = false;
+                    s.needs_redraw = true;
                 }
                 break;
             case SDL_RENDER_TARGETS_RESET:
@@ -219,6 +224,7 @@ void WindowBackend::poll_events(BackendEvents& events) {
                 events.application_paused(true);
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
+                s.needs_redraw = true;
                 events.application_paused(false);
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -292,6 +298,13 @@ void WindowBackend::draw(const DrawList& list) {
         }
     }
     s.late_skips = 0;
+    draw_signature(list, s.signature);
+    if (s.frame_ready && !s.needs_redraw && s.signature == s.last_signature) {
+        ++s.frames_unchanged;
+        return;
+    }
+    s.last_signature.swap(s.signature);
+    s.needs_redraw = false;
     s.draw_list(list);
     s.drew_this_frame = true;
     ++s.frames_drawn;
@@ -360,6 +373,7 @@ WindowBackend::Stats WindowBackend::stats() const {
     Stats st;
     st.frames_drawn = s.frames_drawn;
     st.frames_skipped = s.frames_skipped;
+    st.frames_unchanged = s.frames_unchanged;
     st.picture_textures = s.pictures ? s.pictures->size() : 0;
     st.text_textures = s.texts ? s.texts->size() : 0;
     st.vsync = s.vsync;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "platform/audio.h"
 #include "platform/window/mixer_audio.h"
@@ -43,16 +44,25 @@ struct WindowState {
     std::chrono::steady_clock::time_point next_frame;
     int late_skips = 0;  // drawings skipped in a row
     bool drew_this_frame = false;
+    // A frame that would look exactly like the last drawn one is not drawn
+    // again (an idle table costs next to nothing), unless the window asks.
+    bool needs_redraw = true;
+    std::string signature;
+    std::string last_signature;
 
     std::map<SDL_FingerID, int> fingers;  // touch finger to pointer id
 
     long frames_drawn = 0;
     long frames_skipped = 0;
+    long frames_unchanged = 0;
 
     ~WindowState();
     Vec2 window_logical_size() const;
     Vec2 to_logical(float window_x, float window_y) const;
     void draw_list(const DrawList& list);
 };
+
+// Everything of the draw list that drawing reads, as bytes to compare.
+void draw_signature(const DrawList& list, std::string& out);
 
 }  // namespace platform

@@ -321,6 +321,34 @@ TEST_F(WindowTest, LogicalScreenFollowsTheWindow) {
     EXPECT_EQ(engine->orientation(), Orientation::portrait);
 }
 
+TEST_F(WindowTest, AStillTableIsDrawnOnce) {
+    open(0.5f);
+    SceneObject& felt_obj = table();
+    SceneObject& card = place(felt_obj, "card", {100, 100}, {200, 200});
+    card.add_component<Image>().color = {1, 0, 0, 1};
+    engine->step_frames(5);  // the window system's first expose may come in these
+    const long drawn = view->stats().frames_drawn;
+    const long unchanged = view->stats().frames_unchanged;
+    engine->step_frames(10);
+    EXPECT_EQ(view->stats().frames_drawn, drawn);
+    EXPECT_EQ(view->stats().frames_unchanged, unchanged + 10);
+
+    card.rect().anchored_position = {500, 100};
+    engine->step();
+    EXPECT_EQ(view->stats().frames_drawn, drawn + 1);
+    const Picture moved = view->screenshot();
+    EXPECT_LE(difference(at_logical(moved, {600, 200}), {255, 0, 0}), 2);
+    EXPECT_LE(difference(at_logical(moved, {200, 200}), felt_rgb), 2);
+
+    // The window system can ask for the picture again.
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&e);
+    engine->step();
+    EXPECT_EQ(view->stats().frames_drawn, drawn + 2);
+}
+
 TEST_F(WindowTest, TexturesLiveAsLongAsWhatTheyShow) {
     open(0.5f);
     SceneObject& felt_obj = table();

@@ -110,7 +110,7 @@ TEST_F(WindowTest, ClosingTheWindowEndsTheLoop) {
     // The close is heard in the next frame's input phase; that frame still ends.
     EXPECT_EQ(closer.frames, 4);
     const auto stats = view->stats();
-    EXPECT_EQ(stats.frames_drawn + stats.frames_skipped, 4);
+    EXPECT_EQ(stats.frames_drawn + stats.frames_skipped + stats.frames_unchanged, 4);
 }
 
 TEST(WindowWithoutDisplay, CreationFailsWithOneClearLine) {
