@@ -100,6 +100,8 @@ void BM_FrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameHeadless)->Unit(benchmark::kMicrosecond);
 
+// range(0) = 1: a card flies every frame, so every frame is drawn; 0: a still
+// table, whose frames are recognised as unchanged.
 void BM_FrameWindow(benchmark::State& state) {
     auto backend = open_window();
     if (!backend) {
@@ -110,14 +112,21 @@ void BM_FrameWindow(benchmark::State& state) {
     const auto faces = card_pictures();
     Engine engine(std::move(backend));
     build_table(engine, faces);
+    SceneObject* flying = engine.scene().find("card107");
     engine.step();
-    for (auto _ : state) engine.step();
+    int step = 0;
+    for (auto _ : state) {
+        if (state.range(0) != 0) {
+            flying->rect().anchored_position.x = 20.0f + static_cast<float>(++step % 400);
+        }
+        engine.step();
+    }
     const auto stats = view->stats();
     state.SetLabel(stats.renderer + (stats.vsync ? ", vsync" : ", no vsync") + ", " +
                    std::to_string(view->pixel_width()) + "x" +
                    std::to_string(view->pixel_height()));
 }
-BENCHMARK(BM_FrameWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameWindow)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 double peak_rss_mb() {
     rusage usage{};
