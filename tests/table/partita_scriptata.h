@@ -14,6 +14,7 @@
 
 #include "common/codice_carta.h"
 #include "common/mazzo.h"
+#include "computer/passata_combinazioni.h"
 #include "platform/button.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -41,8 +42,12 @@ class partita_scriptata {
     // `budget_turno`: the frames one seat may hold the turn (the end of a
     // hand and the wait for the next count as one turn).
     partita_scriptata(platform::Engine& engine, std::uint64_t seme, bool controlla_ogni_frame,
-                      std::int64_t budget_turno)
-        : engine_(engine), caso_(seme), controlla_(controlla_ogni_frame), budget_(budget_turno) {}
+                      std::int64_t budget_turno, bool posa_combinazioni = true)
+        : engine_(engine),
+          caso_(seme),
+          controlla_(controlla_ogni_frame),
+          budget_(budget_turno),
+          posa_(posa_combinazioni) {}
 
     esito_partita gioca(std::int64_t frame_massimi) {
         esito_partita e;
@@ -95,7 +100,15 @@ class partita_scriptata {
     std::function<void(GameManager&)> a_ogni_smazzata;
 
   private:
-    enum class fase { attesa, pescato, alzata, scartata };
+    enum class fase {
+        attesa,
+        pescato,
+        scegli,
+        combinazione_alzata,
+        combinazione_posata,
+        alzata,
+        scartata
+    };
 
     GameManager* controller() const {
         if (engine_.scene().name() != "level1") return nullptr;
@@ -109,15 +122,15 @@ class partita_scriptata {
     }
     // A tap where the object shows: the raised hand cards reach over the
     // stock and the pile, so the first point of a grid over the object that
-    // hits it (or one of its cards) takes the tap.
-    void tocca_centro(const platform::SceneObject& o) {
+    // hits it (or, if asked, one of its cards) takes the tap.
+    void tocca_centro(const platform::SceneObject& o, bool anche_figli = true) {
         const auto a = o.rect().world_corners();
         for (int j = 4; j >= 0; --j) {
             for (int i = 0; i <= 4; ++i) {
                 const platform::Vec2 p{a[0].x + (a[2].x - a[0].x) * (0.1f + 0.2f * i),
                                        a[0].y + (a[2].y - a[0].y) * (0.1f + 0.2f * j)};
                 const platform::SceneObject* h = platform::Input::hit_test(engine_.scene(), p);
-                if (h != nullptr && (h == &o || h->is_descendant_of(o))) {
+                if (h != nullptr && (h == &o || (anche_figli && h->is_descendant_of(o)))) {
                     engine_.input().tap(p);
                     return;
                 }
@@ -139,7 +152,7 @@ class partita_scriptata {
         const bool mio = GameManager::partita_puo_iniziare && GameManager::giocatore_attivo == 1 &&
                          !gm.smazzata_terminata && !gm.pozzetto_in_movimento;
         if (!mio) {
-            fase_ = fase::attesa;
+            if (GameManager::giocatore_attivo != 1) cambia(fase::attesa);
             return;
         }
         const double trascorso = engine_.clock().time() - da_;
@@ -150,43 +163,103 @@ class partita_scriptata {
                     trascorso < 0.2)
                     return;
                 carte_prima_ = mano->child_count();
+                tentata_ = false;
                 tocca_centro(*gm.btn_deck_tavolo);
                 cambia(fase::pescato);
                 return;
             }
-            case fase::pescato: {
+            case fase::pescato:
                 // The drawn card has landed and the hand takes taps.
-                if (mano->child_count() != carte_prima_ + 1 || trascorso < 0.7) return;
-                if (mano->child_count() == 0 || !pronta(*mano->child(0))) return;
+                if (mano->child_count() != carte_prima_ + 1 || trascorso < 0.4) return;
+                cambia(fase::scegli);
+                return;
+            case fase::scegli: {
+                // A pot joins the hand card by card: act once the hand has
+                // stood still for a moment, as a player would.
+                if (mano->child_count() != carte_viste_) {
+                    carte_viste_ = mano->child_count();
+                    cambia(fase::scegli);
+                    return;
+                }
+                if (trascorso < 0.6 || mano->child_count() == 0 || !pronta(*mano->child(0))) return;
+                if (posa_ && !tentata_ && alza_una_combinazione(gm)) {
+                    tentata_ = true;
+                    cambia(fase::combinazione_alzata);
+                    return;
+                }
+                tentata_ = true;
                 scelta_ =
                     static_cast<std::size_t>(caso_.range(0, static_cast<int>(mano->child_count())));
                 tocca_carta(*mano->child(scelta_));
                 cambia(fase::alzata);
                 return;
             }
-            case fase::alzata: {
+            case fase::combinazione_alzata:
+                if (trascorso < 0.01) return;
+                carte_prima_ = mano->child_count();
+                tocca_centro(*gm.giocate_sud_nord, /*anche_figli=*/false);
+                cambia(fase::combinazione_posata);
+                return;
+            case fase::combinazione_posata:
+                // Laid or bounced back: either way the hand is still again.
+                if (trascorso < 2) return;
+                if (mano->child_count() < carte_prima_) ++e.combinazioni;
+                abbassa_tutte(*mano);
+                cambia(fase::scegli);
+                return;
+            case fase::alzata:
                 if (trascorso < 0.01) return;
                 if (scelta_ >= mano->child_count() || !alzata(*mano->child(scelta_))) {
-                    cambia(fase::pescato);
+                    cambia(fase::scegli);
                     return;
                 }
-                carte_prima_ = mano->child_count();
                 tocca_centro(*gm.carte_in_terra_tavolo);
                 ++e.turni;
                 cambia(fase::scartata);
                 return;
-            }
             case fase::scartata:
-                // Refused (the last card cannot close the hand, say): lower
-                // what is raised and try another card.
+                // Refused (the card just taken, a close without its
+                // burraco): lower what is raised and choose again.
                 if (trascorso < 1.5) return;
-                for (const auto& c : mano->children())
-                    if (alzata(*c)) tocca_carta(*c);
-                carte_prima_ = mano->child_count() - 1;
-                cambia(fase::pescato);
+                abbassa_tutte(*mano);
+                cambia(fase::scegli);
                 return;
         }
     }
+
+    void abbassa_tutte(const platform::SceneObject& mano) {
+        for (const auto& c : mano.children())
+            if (alzata(*c)) tocca_carta(*c);
+    }
+
+    // The first new run (or set) the computer's own search finds in the hand,
+    // if laying it leaves a hand that can still discard; its cards raised.
+    bool alza_una_combinazione(const GameManager& gm) {
+        const platform::SceneObject& mano = *gm.carte_mano_giocatore_tavolo;
+        std::vector<carta> carte;
+        for (const auto& c : mano.children()) carte.push_back(GameManager::carta_di(*c));
+        computer::stato_nord stato{carte, gm.giocatore_sud_pozzetto_preso, false};
+        computer::esito_ricerca r =
+            computer::ottobre22_computer_cerca_sequenza(stato, GameManager::burracoreale);
+        if (r.giocate.empty()) {
+            stato = {carte, gm.giocatore_sud_pozzetto_preso, false};
+            r = computer::ottobre22_computer_cerca_combinazioni(stato, GameManager::burracoreale);
+        }
+        for (const computer::giocata_nord& g : r.giocate) {
+            if (g.lista_esistente) continue;
+            const auto posti = computer::trova_carte_in_mano(carte, g.carte);
+            if (!posti) continue;
+            const std::size_t restano = carte.size() - posti->size();
+            // With the pot taken the hand must keep two cards, one to discard
+            // and one to hold, unless it can close (which this script never
+            // aims at).
+            if (gm.giocatore_sud_pozzetto_preso && restano < 2) continue;
+            for (std::size_t i : *posti) tocca_carta(*mano.child(i));
+            return true;
+        }
+        return false;
+    }
+
     void cambia(fase f) {
         fase_ = f;
         da_ = engine_.clock().time();
@@ -227,9 +300,17 @@ class partita_scriptata {
         std::sort(modello.begin(), modello.end());
         std::sort(oggetti.begin(), oggetti.end());
         // The model leads the flights: it may differ only while a card is
-        // on its way, which no turn of the script lets last 3 s.
+        // on its way, which no move of the script lets last 3 s.
         if (modello == oggetti) diverso_da_ = ora;
-        if (ora - diverso_da_ > 3) return "hand model and hand disagree";
+        // A pot joins the hand one card per frame, so the window is counted
+        // in frames as well as in seconds.
+        if (ora - diverso_da_ > 3 + 20 * engine_.clock().step()) {
+            std::string d = "hand model and hand disagree: model";
+            for (const auto& m : modello) d += " " + m;
+            d += " / hand";
+            for (const auto& o : oggetti) d += " " + o;
+            return d;
+        }
         return "";
     }
     void conta(const platform::SceneObject& o, const GameManager& gm, int& fuori_posto,
@@ -259,10 +340,13 @@ class partita_scriptata {
     platform::Random caso_;
     bool controlla_;
     std::int64_t budget_;
+    bool posa_;
     fase fase_ = fase::attesa;
     double da_ = 0;
     std::size_t carte_prima_ = 0;
     std::size_t scelta_ = 0;
+    bool tentata_ = false;  // a meld was tried this turn
+    std::size_t carte_viste_ = 0;
     std::pair<int, int> turno_{-1, -1};
     bool fine_mano_ = false;
     std::int64_t inizio_turno_ = 0;

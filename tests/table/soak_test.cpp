@@ -20,14 +20,14 @@ namespace {
 
 constexpr int partite_per_lotto = 25;
 constexpr int lotti = 8;
-// A fifth of a second per frame: the same waits and flights in a twelfth of
+// A quarter of a second per frame: the same waits and flights in a fifteenth of
 // the frames.
-constexpr double passo_veloce = 0.2;
+constexpr double passo_veloce = 0.25;
 
 class SoakTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(SoakTest, SeededMatchesKeepEveryCardInOnePlace) {
-    int finite = 0, mani = 0;
+    int finite = 0, mani = 0, combinazioni = 0;
     for (int k = 0; k < partite_per_lotto; ++k) {
         const std::uint64_t seme = static_cast<std::uint64_t>(GetParam() * 1000 + k);
         SCOPED_TRACE("seme " + std::to_string(seme));
@@ -56,16 +56,20 @@ TEST_P(SoakTest, SeededMatchesKeepEveryCardInOnePlace) {
         partita_scriptata partita(engine, seme, /*controlla_ogni_frame=*/true, budget);
         const esito_partita e = partita.gioca(static_cast<std::int64_t>(3600 / passo_veloce));
         EXPECT_EQ(e.guasto, "");
+        if (!e.guasto.empty())
+            for (const auto& r : platform::log::lines()) std::cerr << r << "\n";
         EXPECT_FALSE(e.bloccata) << "frame " << e.frame;
         EXPECT_FALSE(e.abbandono) << "frame " << e.frame << " turni " << e.turni;
         if (e.abbandono)
             for (const auto& r : platform::log::lines()) std::cerr << r << "\n";
         if (e.finita) ++finite;
         mani += e.smazzate;
+        combinazioni += e.combinazioni;
         if (HasFailure()) return;
     }
     EXPECT_EQ(finite, partite_per_lotto);
     EXPECT_GE(mani, partite_per_lotto);
+    EXPECT_GT(combinazioni, 0);  // the local player's melds were played too
 }
 
 INSTANTIATE_TEST_SUITE_P(Lotti, SoakTest, ::testing::Range(0, lotti));
