@@ -95,6 +95,37 @@ TEST_F(ProssimaSmazzataTest, TwoPlayersOnlineThePlayerAtPositionTwoOpensEveryLat
     }
 }
 
+TEST_F(ProssimaSmazzataTest, FourPlayersThePlayerAtPositionOneOpensEveryLaterHand) {
+    struct Caso {
+        int posizione, primo;
+        bool timer_visibile;
+    };
+    for (const Caso c : {Caso{1, 1, true}, Caso{3, 3, false}}) {
+        SCOPED_TRACE(c.posizione);
+        SetUp();
+        GameManager::player1name = "Uno";
+        GameManager::player2name = "Due";
+        GameManager::player3name = "Tre";
+        GameManager::player4name = "Quattro";
+        GameManager& gm =
+            avvia({.contro_computer = false, .posizione = c.posizione, .giocatori = 4});
+        engine.step_seconds(20);  // the dealer choice and the deal
+        // Est closed the hand: the seat to move is left at est.
+        gm.preparazione_smazzata_successiva();
+        GameManager::giocatore_attivo = 4;
+        engine.step_seconds(10.1);
+        ASSERT_EQ(gm.smazzata, 2);
+        EXPECT_EQ(GameManager::giocatore_attivo, c.primo);
+        EXPECT_EQ(gm.player_di_mano, 1);
+        // The local player who opens the hand can discard; a remote first
+        // mover is polled every 5 s.
+        EXPECT_EQ(ascoltatori_pila(), c.primo == 1 ? 1u : 0u);
+        EXPECT_EQ(gm.is_scheduled("controlla_carte_avversario4"), c.primo != 1);
+        EXPECT_EQ(gm.timer->rect().local_scale.x, c.timer_visibile ? 1.0f : 0.0f);
+        EXPECT_EQ(gm.nome_avatar_nord->text(), c.posizione == 1 ? "Tre" : "Uno");
+    }
+}
+
 TEST_F(ProssimaSmazzataTest, AMatchIsPlayedHandAfterHandToItsTarget) {
     GameManager::punteggio_finale_obbiettivo = 1200;
     GameManager::posizione_al_tavolo = 1;  // left over from an online match
