@@ -7,34 +7,23 @@
 #include "computer/gruppi_consecutivi.h"
 #include "computer/matte.h"
 #include "platform/log.h"
+#include "rules/pozzetto_chiusura.h"
 
 namespace computer {
 
 namespace {
 
-// Once nord holds its pot it may not meld its hand empty, nor down to a lone
-// wild card that it could never discard to close.
-bool chiusura_consentita(const stato_nord& nord) {
-    platform::log::write("ottobre22_verifica_chiusura_al_volo_ultima_mano");
-    if (!nord.giocatore_nord_pozzetto_preso) return true;
-    const auto& mano = nord.ottobre22_carte_mano_computer;
-    if (mano.empty()) return false;
-    if (mano.size() == 1 && e_matta(mano.front())) return false;
-    return true;
-}
-
-// With the pot held, one card left means the next discard closes the hand,
-// which needs a burraco.
-bool burraco_consentito(const stato_nord& nord) {
-    if (nord.ottobre22_carte_mano_computer.size() == 1 && nord.giocatore_nord_pozzetto_preso)
-        return nord.burraco_nord_fatto;
-    return true;
-}
-
-bool e_burraco(const std::string& tipo, bool burracoreale) {
-    if (burracoreale) return tipo == rules::burraco_pulito;
-    return tipo == rules::burraco_pulito || tipo == rules::burraco_semipulito ||
-           tipo == rules::burraco_sporco;
+// The pot rules' view of nord's side after the candidate left the hand: the
+// computer only plays the 2-player game against the local player, so its
+// checks are the ones of seat 3 there.
+rules::situazione_pozzetto situazione_nord(const stato_nord& nord) {
+    rules::situazione_pozzetto s;
+    s.numero_di_giocatori_totali = 2;
+    s.contro_computer = true;
+    s.pozzetti.giocatore_nord_pozzetto_preso = nord.giocatore_nord_pozzetto_preso;
+    s.burraco_nord_fatto = nord.burraco_nord_fatto;
+    s.ottobre22_carte_mano_computer = nord.ottobre22_carte_mano_computer;
+    return s;
 }
 
 void togli_dalla_mano(std::vector<carta>& mano, std::span<const carta> carte) {
@@ -62,13 +51,15 @@ prova prova_candidato(stato_nord& nord, std::span<const carta> candidato,
 
     auto& mano = nord.ottobre22_carte_mano_computer;
     togli_dalla_mano(mano, dalla_mano);
-    if (!chiusura_consentita(nord)) {
+    if (!rules::ottobre22_verifica_chiusura_al_volo_ultima_mano(situazione_nord(nord), true)
+             .consentita) {
         mano.insert(mano.end(), dalla_mano.begin(), dalla_mano.end());
         platform::log::write("computer: chiusura al volo non permessa");
         return prova::rifiutata;
     }
-    if (e_burraco(a.tipo_di_burraco, burracoreale)) nord.burraco_nord_fatto = true;
-    if (!burraco_consentito(nord)) {
+    if (rules::conta_per_chiusura(a.tipo_di_burraco, burracoreale)) nord.burraco_nord_fatto = true;
+    if (!rules::ottobre22_verifica_presenza_burraco_ultima_mano(situazione_nord(nord), true)
+             .consentita) {
         mano.insert(mano.end(), dalla_mano.begin(), dalla_mano.end());
         platform::log::write("computer: serve un burraco per restare con una carta");
         return prova::rifiutata;
