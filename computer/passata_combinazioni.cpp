@@ -70,6 +70,25 @@ prova prova_candidato(stato_nord& nord, std::span<const carta> candidato,
     return prova::posata;
 }
 
+// A new meld of the set and wild-run searches, which lay one meld per call:
+// a laid one asks for the next call, a refused one ends the search for the
+// pass, and anything else lets the search try its next candidate. True when
+// the call is over.
+bool chiamata_finita(stato_nord& nord, std::span<const carta> candidato, bool burracoreale,
+                     esito_ricerca& esito) {
+    switch (prova_candidato(nord, candidato, candidato, std::nullopt, burracoreale, esito)) {
+        case prova::non_valida:
+        case prova::combinazione_reale:
+            return false;
+        case prova::rifiutata:
+            return true;
+        case prova::posata:
+            esito.continua = true;
+            return true;
+    }
+    return false;
+}
+
 std::vector<carta> carte_del_seme(const std::vector<carta>& mano, std::string_view seme) {
     std::vector<carta> r;
     for (const carta& c : mano)
@@ -140,16 +159,7 @@ esito_ricerca ottobre22_computer_cerca_combinazioni(stato_nord& nord, bool burra
         for (const carta& c : nord.ottobre22_carte_mano_computer)
             if (c.valore == valore_prova) candidato.push_back(c);
         if (candidato.size() < 3) continue;
-        switch (prova_candidato(nord, candidato, candidato, std::nullopt, burracoreale, esito)) {
-            case prova::non_valida:
-            case prova::combinazione_reale:
-                continue;
-            case prova::rifiutata:
-                return esito;
-            case prova::posata:
-                esito.continua = true;
-                return esito;
-        }
+        if (chiamata_finita(nord, candidato, burracoreale, esito)) return esito;
     }
     return esito;
 }
@@ -202,16 +212,7 @@ esito_ricerca ottobre22_computer_cerca_sequenza_con_pinella(stato_nord& nord, bo
         }
 
         const std::vector<carta> candidato{mano[ia], mano[ib], mano[matta]};
-        switch (prova_candidato(nord, candidato, candidato, std::nullopt, burracoreale, esito)) {
-            case prova::non_valida:
-            case prova::combinazione_reale:
-                continue;
-            case prova::rifiutata:
-                return esito;
-            case prova::posata:
-                esito.continua = true;
-                return esito;
-        }
+        if (chiamata_finita(nord, candidato, burracoreale, esito)) return esito;
     }
     return esito;
 }
