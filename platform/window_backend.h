@@ -88,8 +88,4 @@ class WindowBackend : public Backend {
     std::unique_ptr<WindowState> state_;
 };
 
-// A WAV file as a clip of 16-bit samples (null, with a log line, when the
-// file cannot be read). The name defaults to the file's stem.
-AudioClipRef load_wav_clip(const std::filesystem::path& path, std::string name = {});
-
 }  // namespace platform

@@ -1,14 +1,11 @@
 #include "table/risorse_tavolo.h"
 
 #include <cstdint>
-#include <cstring>
-#include <fstream>
-#include <iterator>
-#include <vector>
 
 #include "assets/asset_paths.h"
 #include "platform/log.h"
 #include "platform/png.h"
+#include "platform/wav.h"
 
 namespace {
 
@@ -20,13 +17,6 @@ platform::PictureRef leggi_png(const std::string& path) {
         return nullptr;
     }
     return d.picture;
-}
-
-std::uint32_t le32(const std::uint8_t* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-std::uint16_t le16(const std::uint8_t* p) {
-    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
 }
 
 // Head and shoulders in a light grey on a darker disc, drawn in code.
@@ -59,45 +49,6 @@ platform::PictureRef silhouette() {
 
 }  // namespace
 
-platform::AudioClipRef leggi_wav(const std::string& path, std::string name) {
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<std::uint8_t> b((std::istreambuf_iterator<char>(in)),
-                                      std::istreambuf_iterator<char>());
-    auto rifiuta = [&](const char* why) -> platform::AudioClipRef {
-        platform::log::write("table sound not loaded: " + path + " (" + why + ")");
-        return nullptr;
-    };
-    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 ||
-        std::memcmp(b.data() + 8, "WAVE", 4) != 0)
-        return rifiuta("not a WAV file");
-    int channels = 0, rate = 0, bits = 0, format = 0;
-    std::size_t at = 12;
-    while (at + 8 <= b.size()) {
-        const std::uint32_t len = le32(&b[at + 4]);
-        const std::size_t body = at + 8;
-        if (len > b.size() - body) return rifiuta("cut short");
-        if (std::memcmp(&b[at], "fmt ", 4) == 0 && len >= 16) {
-            format = le16(&b[body]);
-            channels = le16(&b[body + 2]);
-            rate = static_cast<int>(le32(&b[body + 4]));
-            bits = le16(&b[body + 14]);
-        } else if (std::memcmp(&b[at], "data", 4) == 0) {
-            if (format != 1 || bits != 16 || channels < 1 || rate < 1)
-                return rifiuta("not 16-bit PCM");
-            auto clip = std::make_shared<platform::AudioClip>();
-            clip->name = std::move(name);
-            clip->sample_rate = rate;
-            clip->channels = channels;
-            clip->samples.resize(len / 2);
-            for (std::size_t i = 0; i < clip->samples.size(); ++i)
-                clip->samples[i] = static_cast<std::int16_t>(le16(&b[body + 2 * i]));
-            return clip;
-        }
-        at = body + len + (len & 1u);
-    }
-    return rifiuta("no sound data");
-}
-
 platform::AudioClipRef risorse_tavolo::suono(std::string_view nome) const {
     auto it = suoni.find(nome);
     return it == suoni.end() ? nullptr : it->second;
@@ -119,7 +70,7 @@ const risorse_tavolo& carica_risorse_tavolo() {
               "dropzone_sound", "tuo_turno_voice", "è_sua_vez", "your_turn", "es_tu_turno",
               "hai_vinto_it", "hai_vinto_en", "hai_vinto_es", "hai_vinto_pt", "hai_perso_it",
               "hai_perso_en", "hai_perso_es", "hai_perso_pt"})
-            r.suoni[nome] = leggi_wav(assets::sound_path(nome), nome);
+            r.suoni[nome] = platform::wav::load_file(assets::sound_path(nome), nome);
         return r;
     }();
     return risorse;

@@ -23,6 +23,3 @@ struct risorse_tavolo {
 };
 
 const risorse_tavolo& carica_risorse_tavolo();
-
-// A 16-bit PCM WAV file as a clip; null (and a log line) for anything else.
-platform::AudioClipRef leggi_wav(const std::string& path, std::string name);

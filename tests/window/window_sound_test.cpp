@@ -6,13 +6,14 @@
 
 #include "assets/asset_paths.h"
 #include "platform/log.h"
+#include "platform/wav.h"
 #include "tests/window/window_fixture.h"
 
 namespace platform::testing {
 namespace {
 
 TEST(WavClip, LoadsTheGeneratedSounds) {
-    const AudioClipRef clip = load_wav_clip(assets::sound_path("sound"));
+    const AudioClipRef clip = wav::load_file(assets::sound_path("sound"));
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->name, "sound");
     EXPECT_GT(clip->sample_rate, 0);
@@ -23,7 +24,7 @@ TEST(WavClip, LoadsTheGeneratedSounds) {
     EXPECT_TRUE(any_sound);
 
     log::reset();
-    EXPECT_EQ(load_wav_clip("/nonexistent/clip.wav"), nullptr);
+    EXPECT_EQ(wav::load_file("/nonexistent/clip.wav"), nullptr);
     EXPECT_TRUE(log::contains("/nonexistent/clip.wav"));
 }
 
@@ -38,7 +39,7 @@ bool eventually(const std::function<bool()>& f) {
 TEST_F(WindowTest, ClipsPlayLoopAndStop) {
     open(0.5f);
     ASSERT_TRUE(view->stats().sound_device);
-    const AudioClipRef clip = load_wav_clip(assets::sound_path("tik_clock"));
+    const AudioClipRef clip = wav::load_file(assets::sound_path("tik_clock"));
     ASSERT_NE(clip, nullptr);
     AudioOutput& out = engine->audio();
 
@@ -67,7 +68,7 @@ TEST_F(WindowTest, NoSoundDevicePlaysSilently) {
     for (const std::string& l : log::lines())
         lines += l.find("no sound device") != std::string::npos;
     EXPECT_EQ(lines, 1);
-    const AudioClipRef clip = load_wav_clip(assets::sound_path("sound"));
+    const AudioClipRef clip = wav::load_file(assets::sound_path("sound"));
     ASSERT_NE(clip, nullptr);
     const int voice = engine->audio().play(clip, 1.0f, false);
     EXPECT_NE(voice, 0);
