@@ -3,24 +3,26 @@
 // by one (by the id add_listener returns) or all at once; a tap on a button
 // that is not interactable (itself, or under a group that is not) does
 // nothing, and it still keeps the tap from the objects below it.
-#include <cstdint>
+#include <cstddef>
 #include <functional>
 #include <utility>
-#include <vector>
 
 #include "platform/component.h"
 #include "platform/input.h"
+#include "platform/listeners.h"
 
 namespace platform {
 
 class Button : public Component, public PointerHandler {
   public:
-    using ListenerId = std::uint64_t;
+    using ListenerId = ListenerList<>::Id;
 
     bool interactable = true;
 
-    ListenerId add_listener(std::function<void()> listener);
-    void remove_listener(ListenerId id);
+    ListenerId add_listener(std::function<void()> listener) {
+        return listeners_.add(std::move(listener));
+    }
+    void remove_listener(ListenerId id) { listeners_.remove(id); }
     void remove_all_listeners() { listeners_.clear(); }
     std::size_t listener_count() const { return listeners_.size(); }
     // Runs the listeners as a tap would (when interactable).
@@ -30,8 +32,7 @@ class Button : public Component, public PointerHandler {
     void on_tap(const PointerInfo&) override { click(); }
 
   private:
-    std::vector<std::pair<ListenerId, std::function<void()>>> listeners_;
-    ListenerId next_id_ = 1;
+    ListenerList<> listeners_;
 };
 
 // True when no group above (or on) the object turns interaction off.

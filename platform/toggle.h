@@ -1,19 +1,18 @@
 #pragma once
 // An on/off switch: a tap flips it, and every change (by tap or by code)
 // tells the change listeners the new value.
-#include <cstdint>
 #include <functional>
 #include <utility>
-#include <vector>
 
 #include "platform/component.h"
 #include "platform/input.h"
+#include "platform/listeners.h"
 
 namespace platform {
 
 class Toggle : public Component, public PointerHandler {
   public:
-    using ListenerId = std::uint64_t;
+    using ListenerId = ListenerList<bool>::Id;
 
     bool interactable = true;
 
@@ -22,8 +21,10 @@ class Toggle : public Component, public PointerHandler {
     // Sets the value without telling the listeners.
     void set_on_silently(bool on) { on_ = on; }
 
-    ListenerId add_listener(std::function<void(bool)> listener);
-    void remove_listener(ListenerId id);
+    ListenerId add_listener(std::function<void(bool)> listener) {
+        return listeners_.add(std::move(listener));
+    }
+    void remove_listener(ListenerId id) { listeners_.remove(id); }
     void remove_all_listeners() { listeners_.clear(); }
 
     unsigned gestures() const override { return gesture_tap; }
@@ -31,8 +32,7 @@ class Toggle : public Component, public PointerHandler {
 
   private:
     bool on_ = false;
-    std::vector<std::pair<ListenerId, std::function<void(bool)>>> listeners_;
-    ListenerId next_id_ = 1;
+    ListenerList<bool> listeners_;
 };
 
 }  // namespace platform

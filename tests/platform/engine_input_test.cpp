@@ -115,6 +115,24 @@ TEST_F(InputTest, TapNeedsTheReleaseOverTheSameObjectAndListenersCanBeRemoved) {
     EXPECT_EQ(taps, (std::vector<std::string>{"a", "extra", "a"}));
 }
 
+// A discard handler replaces itself on the pile's button while it runs.
+TEST_F(InputTest, ListenersChangedDuringAClickTakeEffectFromTheNextClick) {
+    SceneObject& pile = box(root, "pile", {300, 300});
+    Button& b = pile.add_component<Button>();
+    Button::ListenerId second = 0;
+    b.add_listener([&] {
+        taps.push_back("first");
+        b.remove_listener(second);
+        b.add_listener([&] { taps.push_back("added"); });
+    });
+    second = b.add_listener([&] { taps.push_back("second"); });
+    b.click();
+    EXPECT_EQ(taps, (std::vector<std::string>{"first", "second"}));
+    taps.clear();
+    b.click();
+    EXPECT_EQ(taps, (std::vector<std::string>{"first", "added"}));
+}
+
 TEST_F(InputTest, TapHandlerGetsPressReleaseAndTapAndToggleFlips) {
     SceneObject& card = box(root, "card", {300, 300});
     auto& h = card.add_component<TapHandler>();
