@@ -369,6 +369,9 @@ class GameManager : public platform::Component {
     static void rendi_interattivo(const SceneObject* o, bool si);
     static void evidenzia_mano(const SceneObject* area, bool si);
     void mostra_timer(bool si);
+    // Two players: the first mover's hand lit, the stock usable only by sud,
+    // the opponent's poll armed when it opens online.
+    void segna_primo_di_mano_due_giocatori();
     timer_game_script* timer_script() const;
     static selectable_vek* identita(const SceneObject& carta);
     static ::carta carta_di(const SceneObject& carta);

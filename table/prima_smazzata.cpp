@@ -165,22 +165,12 @@ void GameManager::inizio_prima_smazzata() {
     carte_scelte = carte_burraco;
 
     if (numero_di_giocatori_totali == 2) {
+        segna_primo_di_mano_due_giocatori();
         if (giocatore_attivo == 3) {
-            if (!contro_computer)
-                schedule("controlla_carte_avversario", 3, 3,
-                         [this] { controlla_carte_avversario(); });
-            mostra_timer(false);
-            evidenzia_mano(carte_mano_nord_tavolo, true);
-            evidenzia_mano(carte_mano_giocatore_tavolo, false);
-            rendi_interattivo(btn_deck_tavolo, false);
             if (!player1_punti_classifica.empty())
                 riempi_pannello_info(panel_info_player_nord, player1name, player1_punti_classifica);
-        } else {
-            evidenzia_mano(carte_mano_nord_tavolo, false);
-            evidenzia_mano(carte_mano_giocatore_tavolo, true);
-            rendi_interattivo(btn_deck_tavolo, true);
-            if (!player2_punti_classifica.empty())
-                riempi_pannello_info(panel_info_player_nord, enemyname, player2_punti_classifica);
+        } else if (!player2_punti_classifica.empty()) {
+            riempi_pannello_info(panel_info_player_nord, enemyname, player2_punti_classifica);
         }
         if (nome_avatar_nord != nullptr) nome_avatar_nord->set_text(enemyname);
         PlayCards();

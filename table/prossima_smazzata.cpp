@@ -113,19 +113,7 @@ void GameManager::inizio_smazzata_successiva() {
     pescato_carta_generico = false;
 
     if (!quattro) {
-        if (giocatore_attivo == 3) {
-            if (!contro_computer)
-                schedule("controlla_carte_avversario", 3, 3,
-                         [this] { controlla_carte_avversario(); });
-            mostra_timer(false);
-            evidenzia_mano(carte_mano_nord_tavolo, true);
-            evidenzia_mano(carte_mano_giocatore_tavolo, false);
-            rendi_interattivo(btn_deck_tavolo, false);
-        } else {
-            evidenzia_mano(carte_mano_giocatore_tavolo, true);
-            evidenzia_mano(carte_mano_nord_tavolo, false);
-            rendi_interattivo(btn_deck_tavolo, true);
-        }
+        segna_primo_di_mano_due_giocatori();
         PlayCards();
         return;
     }

@@ -32,6 +32,18 @@ void GameManager::mostra_timer(bool si) {
         timer->rect().local_scale = si ? platform::Vec2{1, 1} : platform::Vec2{0, 0};
 }
 
+void GameManager::segna_primo_di_mano_due_giocatori() {
+    const bool nord_primo = giocatore_attivo == 3;
+    if (nord_primo) {
+        if (!contro_computer)
+            schedule("controlla_carte_avversario", 3, 3, [this] { controlla_carte_avversario(); });
+        mostra_timer(false);
+    }
+    evidenzia_mano(carte_mano_nord_tavolo, nord_primo);
+    evidenzia_mano(carte_mano_giocatore_tavolo, !nord_primo);
+    rendi_interattivo(btn_deck_tavolo, !nord_primo);
+}
+
 timer_game_script* GameManager::timer_script() const {
     return timer != nullptr ? timer->get_component<timer_game_script>() : nullptr;
 }
