@@ -62,7 +62,10 @@ class SettingsStore {
     // Runs a prepared statement to completion; on a sign of a damaged file
     // restarts the store and answers false.
     bool step_done(sqlite3_stmt* statement);
-    sqlite3_stmt* find(std::string_view key, Kind kind);
+    struct Row;
+    // The key's row (not found while the store is closed); a sign of a
+    // damaged file restarts the store, and the row answers not found.
+    Row read(std::string_view key);
     bool put(std::string_view key, Kind kind, int i, double d, std::string_view s);
 
     sqlite3* db_ = nullptr;

@@ -197,70 +197,55 @@ bool SettingsStore::step_done(sqlite3_stmt* statement) {
     return false;
 }
 
-namespace {
-struct Row {
+struct SettingsStore::Row {
     bool found = false;
     int kind = 0;
     sqlite3_int64 integer = 0;
     double real = 0;
     std::string text;
 };
-}  // namespace
 
-// Reads one key's row; the statement is reset before returning.
-static Row read_row(sqlite3_stmt* select, std::string_view key, int* rc_out) {
+SettingsStore::Row SettingsStore::read(std::string_view key) {
     Row row;
-    sqlite3_bind_text(select, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    int rc = sqlite3_step(select);
+    if (!select_) return row;
+    sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    int rc = sqlite3_step(select_);
     if (rc == SQLITE_ROW) {
         row.found = true;
-        row.kind = sqlite3_column_int(select, 0);
-        row.integer = sqlite3_column_int64(select, 1);
-        row.real = sqlite3_column_double(select, 1);
-        if (const auto* t = sqlite3_column_text(select, 1))
+        row.kind = sqlite3_column_int(select_, 0);
+        row.integer = sqlite3_column_int64(select_, 1);
+        row.real = sqlite3_column_double(select_, 1);
+        if (const auto* t = sqlite3_column_text(select_, 1))
             row.text.assign(reinterpret_cast<const char*>(t),
-                            static_cast<std::size_t>(sqlite3_column_bytes(select, 1)));
+                            static_cast<std::size_t>(sqlite3_column_bytes(select_, 1)));
         rc = SQLITE_DONE;
     }
-    sqlite3_reset(select);
-    sqlite3_clear_bindings(select);
-    *rc_out = rc;
+    sqlite3_reset(select_);
+    sqlite3_clear_bindings(select_);
+    if (is_damage(rc)) set_aside_and_restart(sqlite3_errstr(rc));
     return row;
 }
 
 int SettingsStore::get_int(std::string_view key, int fallback) {
-    if (!select_) return fallback;
-    int rc = 0;
-    Row row = read_row(select_, key, &rc);
-    if (is_damage(rc)) set_aside_and_restart(sqlite3_errstr(rc));
+    const Row row = read(key);
     if (!row.found || row.kind != static_cast<int>(Kind::integer)) return fallback;
     return static_cast<int>(row.integer);
 }
 
 float SettingsStore::get_float(std::string_view key, float fallback) {
-    if (!select_) return fallback;
-    int rc = 0;
-    Row row = read_row(select_, key, &rc);
-    if (is_damage(rc)) set_aside_and_restart(sqlite3_errstr(rc));
+    const Row row = read(key);
     if (!row.found || row.kind != static_cast<int>(Kind::real)) return fallback;
     return static_cast<float>(row.real);
 }
 
 std::string SettingsStore::get_string(std::string_view key, std::string_view fallback) {
-    if (!select_) return std::string(fallback);
-    int rc = 0;
-    Row row = read_row(select_, key, &rc);
-    if (is_damage(rc)) set_aside_and_restart(sqlite3_errstr(rc));
+    Row row = read(key);
     if (!row.found || row.kind != static_cast<int>(Kind::text)) return std::string(fallback);
-    return row.text;
+    return std::move(row.text);
 }
 
 bool SettingsStore::has_key(std::string_view key) {
-    if (!select_) return false;
-    int rc = 0;
-    Row row = read_row(select_, key, &rc);
-    if (is_damage(rc)) set_aside_and_restart(sqlite3_errstr(rc));
-    return row.found;
+    return read(key).found;
 }
 
 bool SettingsStore::put(std::string_view key, Kind kind, int i, double d, std::string_view s) {
