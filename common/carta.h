@@ -15,3 +15,13 @@ struct carta {
 
     bool operator==(const carta&) const = default;
 };
+
+namespace common {
+
+// A wild card by its face: every 2 and every joker, wherever it lies. Only
+// the meld analysis knows when a 2 lies in a run as a natural card.
+inline bool e_matta(const carta& c) {
+    return c.valore == 2 || c.valore == 15;
+}
+
+}  // namespace common

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "common/mazzo.h"
 #include "computer/gruppi_consecutivi.h"
-#include "computer/matte.h"
 #include "platform/log.h"
 #include "rules/sequenze.h"
 
@@ -41,9 +41,9 @@ motivo_pesca attacca_a_giocata(const carta& p, const std::vector<carta>& m) {
             return motivo_pesca::A_sopra_sequenza;
         if (fondo.seme == p.seme && p.valore == fondo.valore - 1)
             return motivo_pesca::A_sotto_sequenza;
-        if (cima.seme == p.seme && p.valore == cima.valore + 2 && e_matta(fondo))
+        if (cima.seme == p.seme && p.valore == cima.valore + 2 && common::e_matta(fondo))
             return motivo_pesca::A_jolly_sale;
-        if (sopra_fondo && e_matta(fondo) && sopra_fondo->seme == p.seme) {
+        if (sopra_fondo && common::e_matta(fondo) && sopra_fondo->seme == p.seme) {
             if (p.valore == sopra_fondo->valore - 1) return motivo_pesca::A_posto_del_jolly;
             if (p.valore == sopra_fondo->valore - 2) return motivo_pesca::A_sotto_il_jolly;
         }
@@ -55,7 +55,7 @@ motivo_pesca attacca_a_giocata(const carta& p, const std::vector<carta>& m) {
         return motivo_pesca::nessuno;
     std::vector<int> naturali;
     for (const carta& c : m)
-        if (!e_matta(c)) naturali.push_back(c.valore);
+        if (!common::e_matta(c)) naturali.push_back(c.valore);
     const std::vector<int> mancanti = rules::numeri_mancanti_in_sequenza(naturali);
     if (mancanti.size() == 1 && mancanti.front() == p.valore) return motivo_pesca::A_buco_sequenza;
     return motivo_pesca::nessuno;
@@ -71,7 +71,7 @@ motivo_pesca test_a(std::span<const carta> pozzo, std::span<const std::vector<ca
             for (const auto& m : giocate)
                 if (m.size() >= 2 && m[0].valore == m[1].valore && m[0].valore == p.valore)
                     return motivo_pesca::A_combinazione;
-        if (e_matta(p)) return motivo_pesca::A_matta;
+        if (common::e_matta(p)) return motivo_pesca::A_matta;
     }
     return motivo_pesca::nessuno;
 }
@@ -79,11 +79,11 @@ motivo_pesca test_a(std::span<const carta> pozzo, std::span<const std::vector<ca
 motivo_pesca test_b(std::span<const carta> pozzo, std::span<const carta> mano) {
     std::vector<carta> naturali;
     for (const carta& c : mano)
-        if (!e_matta(c)) naturali.push_back(c);
+        if (!common::e_matta(c)) naturali.push_back(c);
     std::stable_sort(naturali.begin(), naturali.end(),
                      [](const carta& a, const carta& b) { return a.valore > b.valore; });
 
-    for (const std::string_view seme : semi) {
+    for (const std::string_view seme : common::semi) {
         std::vector<int> v;
         for (const carta& c : naturali)
             if (c.seme == seme) v.push_back(c.valore);
@@ -110,8 +110,9 @@ motivo_pesca test_b(std::span<const carta> pozzo, std::span<const carta> mano) {
 motivo_pesca test_c(std::span<const carta> pozzo, std::span<const carta> mano,
                     bool giocatore_nord_pozzetto_preso) {
     for (int v = 1; v <= 13; ++v) {
-        const auto coppia = std::count_if(
-            mano.begin(), mano.end(), [v](const carta& c) { return !e_matta(c) && c.valore == v; });
+        const auto coppia = std::count_if(mano.begin(), mano.end(), [v](const carta& c) {
+            return !common::e_matta(c) && c.valore == v;
+        });
         if (coppia < 2) continue;
         for (const carta& p : pozzo)
             if (p.valore == v && (giocatore_nord_pozzetto_preso || pozzo.size() <= 2))
@@ -130,7 +131,7 @@ motivo_pesca test_d(std::span<const carta> pozzo, std::span<const carta> mano, b
                               [v](const carta& c) { return c.valore == v; }) >= 3)
                 return motivo_pesca::D_tris;
 
-    for (const std::string_view seme : semi) {
+    for (const std::string_view seme : common::semi) {
         std::vector<int> valori;
         for (const carta& c : tutte)
             if (c.seme == seme) valori.push_back(c.valore);

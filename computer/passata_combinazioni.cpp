@@ -4,8 +4,8 @@
 #include <string>
 
 #include "common/codice_carta.h"
+#include "common/mazzo.h"
 #include "computer/gruppi_consecutivi.h"
-#include "computer/matte.h"
 #include "platform/log.h"
 #include "rules/pozzetto_chiusura.h"
 
@@ -126,7 +126,7 @@ esito_ricerca ottobre22_computer_cerca_lista_terra_dove_attaccare(
 
 esito_ricerca ottobre22_computer_cerca_sequenza(stato_nord& nord, bool burracoreale) {
     esito_ricerca esito;
-    for (const std::string_view seme : semi) {
+    for (const std::string_view seme : common::semi) {
         if (!esito.giocate.empty()) break;
         const std::vector<carta> del_seme =
             carte_del_seme(nord.ottobre22_carte_mano_computer, seme);
@@ -171,10 +171,10 @@ esito_ricerca ottobre22_computer_cerca_sequenza_con_pinella(stato_nord& nord, bo
     // added to it are told apart even when both decks' copies are in hand.
     std::vector<std::size_t> matte;
     for (std::size_t i = 0; i < mano.size(); ++i)
-        if (e_matta(mano[i])) matte.push_back(i);
+        if (common::e_matta(mano[i])) matte.push_back(i);
     if (matte.empty()) return esito;
 
-    for (const std::string_view seme_prova : semi) {
+    for (const std::string_view seme_prova : common::semi) {
         std::vector<std::size_t> del_seme;
         for (std::size_t i = 0; i < mano.size(); ++i)
             if (mano[i].seme == seme_prova) del_seme.push_back(i);

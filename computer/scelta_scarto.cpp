@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "common/carta.h"
 #include "common/codice_carta.h"
-#include "computer/matte.h"
 #include "platform/log.h"
 
 namespace computer {
@@ -24,7 +24,8 @@ bool carta_utile_giocatore(std::span<const carta> mano_nord, std::size_t carta_a
         if (c.valore + 1 == ultima.valore && c.seme == ultima.seme) return true;
         if (g.size() >= 2) {
             const carta& penultima = g[g.size() - 2];
-            if (c.valore + 1 == penultima.valore && c.seme == penultima.seme && e_matta(ultima))
+            if (c.valore + 1 == penultima.valore && c.seme == penultima.seme &&
+                common::e_matta(ultima))
                 return true;
         }
     }
@@ -49,7 +50,7 @@ scelta_scarto computer_scarta_carta(std::span<const carta> mano_nord,
     std::size_t indice = 0;
     int saltate = 0;
     while (mano_nord.size() >= 2 &&
-           (e_matta(mano_nord[indice]) ||
+           (common::e_matta(mano_nord[indice]) ||
             carta_utile_giocatore(mano_nord, indice, giocate_sud_nord, burracoreale))) {
         indice = (indice + 1) % mano_nord.size();
         if (++saltate == 7) break;

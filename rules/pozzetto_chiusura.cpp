@@ -7,15 +7,11 @@ namespace rules {
 
 namespace {
 
-bool e_matta(const carta& c) {
-    return c.valore == 2 || c.valore == 15;
-}
-
 // The three tests of the first closing check on one side's pot flag and hand.
 esito_chiusura chiusura_al_volo(bool pozzetto_preso, std::span<const carta> mano, bool con_avviso) {
     if (!pozzetto_preso) return {};
     if (mano.empty()) return {false, con_avviso ? non_puoi_chiudere_volo : std::string_view{}};
-    if (mano.size() == 1 && e_matta(mano.front()))
+    if (mano.size() == 1 && common::e_matta(mano.front()))
         return {false, con_avviso ? non_puoi_chiudere_matta : std::string_view{}};
     return {};
 }
@@ -128,7 +124,7 @@ esito_chiusura verifica_scarto_ultima_carta(const situazione_pozzetto& s, const 
     }
     // Without the pot, emptying the hand takes it; that needs nothing.
     if (!s.ottobre22_carte_mano_giocatore.empty() || !pozzetto_preso) return {};
-    if (e_matta(scartata)) return {false, non_puoi_chiudere_matta};
+    if (common::e_matta(scartata)) return {false, non_puoi_chiudere_matta};
     if (!burraco_fatto) return {false, non_puoi_chiudere_burraco};
     return {};
 }
