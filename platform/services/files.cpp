@@ -49,13 +49,18 @@ bool write_all(const fs::path& path, const void* data, std::size_t size) {
     return ::close(fd) == 0 && synced;
 }
 
+// Reads, writes and folder creation log the names they refuse (a question
+// like exists() only answers): the names often come from server data.
+std::optional<fs::path> resolve_or_log(Folder which, std::string_view relative) {
+    auto path = resolve(which, relative);
+    if (!path) log::write("files: refused path outside its folder: " + std::string(relative));
+    return path;
+}
+
 FileStatus replace_file(Folder which, std::string_view relative, const void* data,
                         std::size_t size) {
-    auto target = resolve(which, relative);
-    if (!target) {
-        log::write("files: refused path outside its folder: " + std::string(relative));
-        return FileStatus::bad_path;
-    }
+    auto target = resolve_or_log(which, relative);
+    if (!target) return FileStatus::bad_path;
     std::error_code ec;
     fs::create_directories(folder(which), ec);
     if (!fs::is_directory(target->parent_path(), ec)) return FileStatus::not_found;
@@ -77,11 +82,8 @@ FileStatus replace_file(Folder which, std::string_view relative, const void* dat
 
 template <class Out>
 FileStatus read_into(Folder which, std::string_view relative, Out& out) {
-    auto path = resolve(which, relative);
-    if (!path) {
-        log::write("files: refused path outside its folder: " + std::string(relative));
-        return FileStatus::bad_path;
-    }
+    auto path = resolve_or_log(which, relative);
+    if (!path) return FileStatus::bad_path;
     std::error_code ec;
     if (!fs::is_regular_file(*path, ec)) return FileStatus::not_found;
     std::ifstream in(*path, std::ios::binary);
@@ -182,11 +184,8 @@ FileStatus write_bytes(Folder which, std::string_view relative,
 }
 
 FileStatus create_folder(Folder which, std::string_view relative) {
-    auto path = resolve(which, relative);
-    if (!path) {
-        log::write("files: refused path outside its folder: " + std::string(relative));
-        return FileStatus::bad_path;
-    }
+    auto path = resolve_or_log(which, relative);
+    if (!path) return FileStatus::bad_path;
     std::error_code ec;
     fs::create_directories(*path, ec);
     if (fs::is_directory(*path, ec)) return FileStatus::ok;
