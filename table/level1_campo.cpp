@@ -94,6 +94,12 @@ void costruisci_campo(GameManager& gm, SceneObject& campo) {
     SceneObject& striscia = riquadro(campo, "striscia_carte_giocatore", {0, 0}, {1, 0.12f});
     sfondo(striscia, {0, 0, 0, 0.18f}).raycast_target = false;
     SceneObject& mano = area_mano(striscia, "carte_mano_giocatore_tavolo", {0, 0}, {1, 1}, true);
+    // The hand cards are far taller than the strip: they hang from its top
+    // edge and run off the bottom of the screen, so the stock and the pile
+    // above stay clear. The row starts at the left so that the overlapped
+    // cards keep their corner index on screen; only the last card runs on.
+    mano.get_component<platform::RowLayout>()->child_alignment =
+        platform::ChildAlignment::upper_left;
     mano.set_tag("carte_mano_giocatore");
     mano.add_component<dropzone>();
     gm.carte_mano_giocatore_tavolo = &mano;
