@@ -113,8 +113,16 @@ void costruisci_giocatori(GameManager& gm, SceneObject& campo, const risorse_tav
 
     gm.data_centro_info = &testo(campo, "data_centro_info", {0.85f, 0.95f}, {1, 1}, "", 30);
 
-    // The button bar above the local hand.
-    SceneObject& pulsanti = riquadro(campo, "barra_pulsanti", {0, 0.12f}, {1, 0.15f});
+    // The button bar belongs to the local hand's strip, drawn under the hand
+    // cards so that a raised card stays whole in front of it. It starts in
+    // the band between the strip and the stock (portrait); the screen layout
+    // moves it for landscape.
+    SceneObject* striscia = gm.carte_mano_giocatore_tavolo != nullptr
+                                ? gm.carte_mano_giocatore_tavolo->parent()
+                                : nullptr;
+    SceneObject& pulsanti =
+        riquadro(striscia != nullptr ? *striscia : campo, "barra_pulsanti", {0, 1}, {1, 1.25f});
+    if (striscia != nullptr) pulsanti.set_as_first_sibling();
     gm.abbandona_btn = &pulsante(pulsanti, "abbandona_btn", {0, 0.05f}, {0.19f, 0.95f}, "X");
     gm.button_msg = &pulsante(pulsanti, "button_msg", {0.2f, 0.05f}, {0.39f, 0.95f}, "Chat");
     pulsante(pulsanti, "button_riordina", {0.4f, 0.05f}, {0.59f, 0.95f}, "A-Z")
