@@ -46,6 +46,8 @@ void dropzone::btn_giocate_sud_nord_cliccked() {
         gm->notifica_warning_info_funct(gm->devi_prima_pescare_raccogliere_str);
         return;
     }
+    // Not while cards fly into or out of the hand: the group would take them.
+    if (gm->mano_giocatore_in_volo()) return;
     std::vector<platform::SceneObject*> scelte = gm->carte_alzate();
     if (scelte.size() < 3) {
         platform::log::write("numero carte insuffficenti <3");

@@ -12,13 +12,14 @@
 // created, and they die with the scene.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/carta.h"
-#include "rules/analisi_combinazioni.h"
 #include "platform/audio.h"
 #include "platform/component.h"
 #include "platform/geometry.h"
@@ -28,6 +29,7 @@
 #include "platform/picture.h"
 #include "platform/routine.h"
 #include "platform/text.h"
+#include "rules/analisi_combinazioni.h"
 
 namespace platform {
 class Button;
@@ -226,6 +228,45 @@ class GameManager : public platform::Component {
     bool pozzetto_in_movimento = false;
     SceneObject* pozzetto_preso_spia = nullptr;
 
+    // ---- Cards on their way into or out of the local hand ----
+    // A drawn card, a taken pile or pot flying into the hand, or a meld's
+    // first card flying out of it, holds a `volo` until it lands. Until the
+    // last one ends the hand's cards are not where the hand model says, so
+    // the local discard, meld and addition wait. The count outlives the
+    // controller: a flight ended by the scene's teardown still counts down
+    // safely.
+    class voli_mano {
+      public:
+        class volo {
+          public:
+            explicit volo(std::shared_ptr<int> n) : n_(std::move(n)) { ++*n_; }
+            volo(const volo&) = delete;
+            volo& operator=(const volo&) = delete;
+            ~volo() { fine(); }
+            // The cards have landed; what the routine still does after
+            // that (a sort, a pause) holds nothing up.
+            void fine() {
+                if (n_) --*n_;
+                n_.reset();
+            }
+
+          private:
+            std::shared_ptr<int> n_;
+        };
+        voli_mano() = default;
+        // A copied controller starts with no flight of its own.
+        voli_mano(const voli_mano&) {}
+        voli_mano& operator=(const voli_mano&) { return *this; }
+        volo inizia() const { return volo(n_); }
+        bool in_corso() const { return *n_ > 0; }
+
+      private:
+        std::shared_ptr<int> n_ = std::make_shared<int>(0);
+    };
+    voli_mano voli_mano_giocatore;
+    // Logs and answers true when a play of the local hand must wait.
+    bool mano_giocatore_in_volo() const;
+
     // ---- Scores, score panel, match end ----
     int punti_giocatore_sud = 0;
     int punti_giocatore_nord = 0;
@@ -348,7 +389,8 @@ class GameManager : public platform::Component {
     Routine sposta_carta_da_mazzo_a_ovest(SceneObject& carta);
     Routine prendi_carta_da_scarti_nord_cour(SceneObject& carta);
     Routine prendi_carta_da_scarti_estovest_cour(SceneObject& carta, int player);
-    Routine scarta_carta_da_nord(SceneObject& carta, std::function<void()> callback_nord_ha_scartato);
+    Routine scarta_carta_da_nord(SceneObject& carta,
+                                 std::function<void()> callback_nord_ha_scartato);
     Routine scarta_carta_da_estovest(SceneObject& carta,
                                      std::function<void()> callback_estovest_ha_scartato);
     void callback_nord_ha_scartato_funct();
@@ -478,15 +520,15 @@ class GameManager : public platform::Component {
     // commits a meld; the local player's refusals show their warning.
     bool ottobre22_verifica_chiusura_al_volo_ultima_mano(bool gioco_nord);
     bool ottobre22_verifica_presenza_burraco_ultima_mano(const std::string& tipo_burraco,
-                                                          bool gioco_nord);
+                                                         bool gioco_nord);
     // The local discard of `scartata` may go ahead; a refusal shows its warning.
     bool verifica_scarto_ultima_carta_giocatore(const carta& scartata);
     std::string ottobre22_controlla_pozzetto(bool volo, int giocatore);
     void prende_pozzetto(int numero_pozzetto, int numero_player, bool volo);
     void callback_pozzetto_preso(int giocatore_che_ha_preso_pozzetto);
-    Routine ottobre_22_prendi_carte_da_pozzetto_cour(SceneObject& carta, bool volo,
-                                                     int numero_player,
-                                                     std::function<void(int)> callback_pozzetto_preso);
+    Routine ottobre_22_prendi_carte_da_pozzetto_cour(
+        SceneObject& carta, bool volo, int numero_player,
+        std::function<void(int)> callback_pozzetto_preso);
     void calcolo_punteggi(int giocatore_che_ha_chiuso);
     bool verifica_se_partita_finita();
     void calcolo_punteggi_fine_carte();

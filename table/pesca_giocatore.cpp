@@ -47,6 +47,10 @@ void GameManager::pesca_carta_dal_mazzo() {
 
 platform::Routine GameManager::prendi_carta_da_mazzo_cour(SceneObject& carta) {
     if (sound != nullptr) sound->play();
+    // The drawn card is in the hand model but not in the hand until it
+    // lands; a discard before that would pass the turn with the card still
+    // to arrive, and it arrives ready for taps.
+    voli_mano::volo in_mano = voli_mano_giocatore.inizia();
     const platform::ObjectHandle volante(&carta);
     co_await vola_carta(carta, bersaglio_oggetto(bersaglio_mano(*carte_mano_giocatore_tavolo)),
                         arrivo_in_mano, passo_volo);
@@ -58,6 +62,7 @@ platform::Routine GameManager::prendi_carta_da_mazzo_cour(SceneObject& carta) {
     start_routine(sfuma_colore_carta(carta));
     abbassa_flag_alzate();
     rimoduliamo_spazio_carte_giocatore();
+    in_mano.fine();
 
     co_await platform::wait_seconds(0.3);
     if (autoreorder) start_routine(reorder_carte_prova());
@@ -107,6 +112,8 @@ int GameManager::posizione_carta_raccolta(const ::carta& raccolta) const {
 }
 
 platform::Routine GameManager::prendi_carta_da_scarti_cour1() {
+    // As for a drawn card; the flight started at the end holds its own.
+    const voli_mano::volo in_mano = voli_mano_giocatore.inizia();
     std::vector<platform::ObjectHandle> gruppo;
     const std::size_t n = carte_in_terra_tavolo->child_count();
     std::vector<platform::ObjectHandle> pila;
@@ -134,6 +141,7 @@ platform::Routine GameManager::prendi_carta_da_scarti_cour1() {
 
 platform::Routine GameManager::prendi_una_sola_carta_da_scarti_cour(SceneObject& carta,
                                                                     int posizione) {
+    const voli_mano::volo in_mano = voli_mano_giocatore.inizia();
     const SceneObject& mano = *carte_mano_giocatore_tavolo;
     const SceneObject* bersaglio = &mano;
     if (mano.child_count() > 0) {
@@ -156,6 +164,7 @@ platform::Routine GameManager::prendi_una_sola_carta_da_scarti_cour(SceneObject&
 }
 
 platform::Routine GameManager::prendi_carta_da_scarti_cour(SceneObject& carta) {
+    voli_mano::volo in_mano = voli_mano_giocatore.inizia();
     co_await platform::wait_seconds(0.1);
     const platform::ObjectHandle volante(&carta);
     co_await vola_carta(carta, bersaglio_oggetto(bersaglio_mano(*carte_mano_giocatore_tavolo)),
@@ -173,6 +182,7 @@ platform::Routine GameManager::prendi_carta_da_scarti_cour(SceneObject& carta) {
     }
     if (sound != nullptr) sound->play();
     rimoduliamo_spazio_carte_giocatore();
+    in_mano.fine();
 
     co_await platform::wait_seconds(0.3);
     if (autoreorder) start_routine(reorder_carte_prova());

@@ -14,6 +14,12 @@
 #include "table/game_manager.h"
 
 void GameManager::gestisci_scarto_carta_btn() {
+    // A card landing in the hand, or leaving it for a meld, is already in
+    // the hand model (or already out of it) but not yet in its place: a
+    // discard now would race that flight for the card or pass the turn
+    // with cards still arriving. The tap is dropped and the raised card
+    // stays raised for the next one.
+    if (mano_giocatore_in_volo()) return;
     const std::vector<SceneObject*> alzate = carte_alzate();
     if (alzate.size() != 1) {
         for (SceneObject* c : alzate) {

@@ -72,6 +72,12 @@ std::vector<GameManager::SceneObject*> GameManager::carte_alzate() const {
     return alzate;
 }
 
+bool GameManager::mano_giocatore_in_volo() const {
+    if (!voli_mano_giocatore.in_corso()) return false;
+    platform::log::write("carte in volo verso o dalla mano: la giocata aspetta");
+    return true;
+}
+
 void GameManager::imposta_dragable_mano(bool attivo) {
     if (carte_mano_giocatore_tavolo == nullptr) return;
     for (const auto& c : carte_mano_giocatore_tavolo->children())
@@ -156,5 +162,5 @@ bool GameManager::carta_aggiungibile_a_lista(const SceneObject& carta,
     if (carte_mano_giocatore_tavolo == nullptr || carta.parent() != carte_mano_giocatore_tavolo ||
         carta.tag() != "Card")
         return false;
-    return true;
+    return !mano_giocatore_in_volo();
 }

@@ -75,6 +75,9 @@ void GameManager::ottobre22_gestisci_aggiunta_carte_in_lista_btn(SceneObject& li
         platform::log::write("non puoi aggiungere carte in giocate avversario");
         return;
     }
+    // A raised card that still carries pot cards, or a meld's card on its
+    // way out, would take cards into the meld that the hand model keeps.
+    if (mano_giocatore_in_volo()) return;
     const std::vector<SceneObject*> alzate = carte_alzate();
     if (alzate.empty()) return;
     for (std::size_t i = 1; i < alzate.size(); ++i) alzate[i]->set_parent(*alzate[0], true);

@@ -63,6 +63,11 @@ platform::Routine GameManager::ottobre22_muovo_carte_sul_gioco_sud_nord_cour(
         if (auto* fila = area.get_component<platform::RowLayout>()) fila->spacing = spazio_griglia;
     }
     const platform::ObjectHandle pannello(lista);
+    // The group's first card stays in the hand, still raised, until it
+    // lands; the others ride on it. Until then a discard or a second meld
+    // would take it again, so the hand's plays wait for that card.
+    voli_mano::volo dalla_mano = voli_mano_giocatore.inizia();
+    if (carta_tr.parent() != carte_mano_giocatore_tavolo) dalla_mano.fine();
 
     std::vector<platform::ObjectHandle> gruppo;
     for (SceneObject* c : gruppo_carte::carte_del_gruppo(carta_tr)) gruppo.emplace_back(c);
@@ -87,6 +92,7 @@ platform::Routine GameManager::ottobre22_muovo_carte_sul_gioco_sud_nord_cour(
         SceneObject& c = *h.get();
         c.set_parent(*pannello.get(), true);
         if (dragable* d = c.get_component<dragable>()) d->cliccked = false;
+        dalla_mano.fine();
         if (platform::Button* b = c.get_component<platform::Button>()) {
             b->remove_all_listeners();
             b->add_listener(tocco_sulla_lista(*pannello.get()));

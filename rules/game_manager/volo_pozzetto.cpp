@@ -14,6 +14,11 @@ platform::Routine GameManager::ottobre_22_prendi_carte_da_pozzetto_cour(
     SceneObject& carta, bool volo, int numero_player,
     std::function<void(int)> callback_pozzetto_preso) {
     const platform::ObjectHandle pila(&carta);
+    // Sud's 2-player pick-up raises no pot-in-flight flag, and its records
+    // are in the hand model already: the hand's plays wait for the whole
+    // routine, until the cards are dealt, sorted and spaced.
+    voli_mano::volo in_mano = voli_mano_giocatore.inizia();
+    if (numero_player != 1) in_mano.fine();
     co_await platform::wait_seconds(0.1);
     platform::log::write("ottobre_22_prendi_carte_da_pozzetto_cour");
     const int player_che_prende_pozzetto = numero_player;

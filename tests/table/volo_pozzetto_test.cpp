@@ -1,0 +1,161 @@
+// Plays tapped while cards are still flying into the local hand (a pot taken
+// on the fly, a drawn card, a taken pile) or out of it (the meld that empties
+// the hand): they wait for the cards to land, and then play as always.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/scene.h"
+#include "tests/table/combinazioni_fixture.h"
+
+namespace table_test {
+namespace {
+
+class VoloVersoLaMano : public CombinazioniTest {
+  protected:
+    // Each card in exactly one place (a hand card or a pile card, not riding
+    // on another card), the hand model equal to the hand, and the hand
+    // taking taps exactly while sud is to move.
+    void mano_in_ordine(const std::vector<platform::ObjectHandle>& carte) {
+        const GameManager& gm = *gm_;
+        for (const platform::ObjectHandle& h : carte) {
+            ASSERT_TRUE(h);
+            EXPECT_TRUE(h->parent() == gm.carte_mano_giocatore_tavolo ||
+                        h->parent() == gm.carte_in_terra_tavolo)
+                << h->name() << " in " << h->parent()->name();
+        }
+        std::vector<std::string> modello = codici_di(gm.ottobre22_carte_mano_giocatore);
+        std::vector<std::string> mano = nomi(gm.carte_mano_giocatore_tavolo);
+        std::sort(modello.begin(), modello.end());
+        std::sort(mano.begin(), mano.end());
+        EXPECT_EQ(modello, mano);
+        const bool sud = GameManager::giocatore_attivo == 1;
+        for (const auto& c : gm.carte_mano_giocatore_tavolo->children())
+            EXPECT_EQ(c->get_component<dragable>()->enabled(), sud) << c->name();
+    }
+
+    // With everything landed the discard goes through as always: the card
+    // to the pile, out of the model, the turn to nord and the hand off.
+    void scarta_dopo_l_atterraggio(std::vector<platform::ObjectHandle> carte) {
+        GameManager& gm = *gm_;
+        ASSERT_EQ(GameManager::giocatore_attivo, 1);
+        SceneObject* mano = gm.carte_mano_giocatore_tavolo;
+        ASSERT_GT(mano->child_count(), 1u);
+        for (const auto& c : mano->children()) c->get_component<dragable>()->cliccked = false;
+        SceneObject* scartata = mano->child(mano->child_count() - 1);
+        const std::size_t nel_modello = gm.ottobre22_carte_mano_giocatore.size();
+        alza({scartata});
+        gm.gestisci_scarto_carta_btn();
+        engine.step_seconds(0.5);
+        EXPECT_EQ(scartata->parent(), gm.carte_in_terra_tavolo);
+        EXPECT_EQ(gm.ottobre22_carte_mano_giocatore.size(), nel_modello - 1);
+        EXPECT_EQ(GameManager::giocatore_attivo, 3);
+        carte.emplace_back(scartata);
+        mano_in_ordine(carte);
+    }
+};
+
+TEST_F(VoloVersoLaMano, DiscardWhileThePotTakenOnTheFlyComesInWaitsForItToLand) {
+    struct caso {
+        const char* nome;
+        std::size_t arrivate;  // pot cards already in the hand at the tap
+    };
+    // At once: the meld's first card, still raised, is the one card left in
+    // the hand on its way to the meld area. Then the pot's first card, which
+    // still carries the others, and a pot half dealt.
+    for (const caso& c : {caso{"at once", 0}, caso{"first pot card in", 1}, caso{"half in", 6}}) {
+        SCOPED_TRACE(c.nome);
+        SetUp();
+        GameManager& gm = avvia();
+        auto giocata = metti_mano({"09_cuori_rosso", "08_cuori_rosso", "07_cuori_rosso"});
+        std::vector<platform::ObjectHandle> carte;
+        for (const auto& p : gm.pozzetto2_tavolo->children()) carte.emplace_back(p.get());
+        alza(giocata);
+        nuova_giocata();
+        SceneObject* mano = gm.carte_mano_giocatore_tavolo;
+        if (c.arrivate > 0) {
+            for (int i = 0;
+                 i < 600 && (!gm.giocatore_sud_pozzetto_preso || mano->child_count() < c.arrivate);
+                 ++i)
+                engine.step();
+            ASSERT_EQ(mano->child_count(), c.arrivate);
+            alza({mano->child(c.arrivate - 1)});
+        }
+        gm.gestisci_scarto_carta_btn();
+        engine.step_seconds(1.5);
+
+        EXPECT_TRUE(gm.giocatore_sud_pozzetto_preso);
+        EXPECT_EQ(mano->child_count(), carte.size());
+        mano_in_ordine(carte);
+        scarta_dopo_l_atterraggio(carte);
+        TearDown();
+    }
+}
+
+TEST_F(VoloVersoLaMano, DiscardWhileTheDrawnCardOrTheTakenPileComesInWaitsForIt) {
+    for (const bool pila : {false, true}) {
+        SCOPED_TRACE(pila ? "pile taken" : "stock drawn");
+        SetUp();
+        GameManager& gm = avvia();
+        GameManager::giocatore_ha_pescato_o_raccolto = false;
+        auto mano = metti_mano({"09_cuori_rosso", "04_fiori_rosso", "07_quadri_rosso"});
+        std::vector<platform::ObjectHandle> carte(mano.begin(), mano.end());
+        if (pila) {
+            for (SceneObject* p :
+                 metti_carte(*gm.carte_in_terra_tavolo, {"05_picche_blue", "06_picche_blue"}, true))
+                carte.emplace_back(p);
+            gm.pesca_carta_da_scarti();
+        } else {
+            carte.emplace_back(gm.deck_tavolo->child(gm.deck_tavolo->child_count() - 1));
+            gm.pesca_carta_dal_mazzo();
+        }
+        engine.step_frames(2);
+        alza({mano[1]});
+        gm.gestisci_scarto_carta_btn();
+        engine.step_seconds(1.5);
+
+        EXPECT_EQ(gm.carte_mano_giocatore_tavolo->child_count(), pila ? 5u : 4u);
+        mano_in_ordine(carte);
+        scarta_dopo_l_atterraggio(carte);
+        TearDown();
+    }
+}
+
+TEST_F(VoloVersoLaMano, SecondMeldWhileTheFirstStillLeavesTheHandWaitsForIt) {
+    GameManager& gm = avvia();
+    auto mano = metti_mano({"09_cuori_rosso", "08_cuori_rosso", "07_cuori_rosso", "05_fiori_blue",
+                            "04_fiori_blue", "03_fiori_blue", "13_picche_rosso"});
+    auto giocata = [&mano](std::size_t da) {
+        return std::vector<SceneObject*>(mano.begin() + static_cast<std::ptrdiff_t>(da),
+                                         mano.begin() + static_cast<std::ptrdiff_t>(da + 3));
+    };
+    auto in_ordine = [](std::vector<std::string> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    alza(giocata(0));
+    nuova_giocata();
+    // The first meld's first card is still raised in the hand on its way.
+    alza(giocata(3));
+    nuova_giocata();
+    engine.step_seconds(3);
+    EXPECT_EQ(in_ordine(codici_di(gm.ottobre22_carte_mano_giocatore)),
+              in_ordine(nomi(gm.carte_mano_giocatore_tavolo)));
+
+    // Tapped again once the hand is still, the second meld is laid.
+    nuova_giocata();
+    engine.step_seconds(3);
+    ASSERT_EQ(gm.giocate_sud_nord->child_count(), 2u);
+    EXPECT_EQ(in_ordine(nomi(&pannello(0))),
+              in_ordine({"09_cuori_rosso", "08_cuori_rosso", "07_cuori_rosso"}));
+    EXPECT_EQ(in_ordine(nomi(&pannello(1))),
+              in_ordine({"05_fiori_blue", "04_fiori_blue", "03_fiori_blue"}));
+    EXPECT_EQ(nomi(gm.carte_mano_giocatore_tavolo), (std::vector<std::string>{"13_picche_rosso"}));
+    EXPECT_EQ(codici_di(gm.ottobre22_carte_mano_giocatore),
+              (std::vector<std::string>{"13_picche_rosso"}));
+}
+
+}  // namespace
+}  // namespace table_test
