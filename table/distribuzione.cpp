@@ -156,6 +156,9 @@ platform::Routine GameManager::dai_carte_cour() {
     }
 
     rimoduliamo_spazio_carte_giocatore();
+    // Nord's row is otherwise spaced only when a card reaches it or the
+    // screen turns, so a fresh deal would keep the previous spacing.
+    rimoduliamo_spazio_carte_nord();
     if (nr_carte_avversario != nullptr && carte_mano_nord_tavolo != nullptr)
         nr_carte_avversario->set_text(std::to_string(carte_mano_nord_tavolo->child_count()));
     co_await platform::wait_seconds(0.01);

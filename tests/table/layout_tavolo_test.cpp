@@ -3,9 +3,11 @@
 // columns shrinking or growing to fit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "platform/input.h"
 #include "tests/table/ciclo_fixture.h"
 
 namespace table_test {
@@ -113,6 +115,83 @@ TEST_F(LayoutTest, MeldAreasKeepAMarginFromFourMelds) {
         const float atteso = n >= 4 ? (W - 50 - w * n) / (n - 1) : (W - w * n) / n;
         EXPECT_NEAR(fila->spacing, atteso, 0.01) << n;
         EXPECT_NEAR(gm.spazio_griglia, atteso, 0.01) << n;
+    }
+}
+
+// Rects that share more than a pixel's sliver, in both directions.
+bool si_sovrappongono(const SceneObject& a, const SceneObject& b) {
+    const auto p = a.rect().world_corners();
+    const auto q = b.rect().world_corners();
+    const float larghezza = std::min(p[2].x, q[2].x) - std::max(p[0].x, q[0].x);
+    const float altezza = std::min(p[2].y, q[2].y) - std::max(p[0].y, q[0].y);
+    return larghezza > 1 && altezza > 1;
+}
+
+bool sta_in(const SceneObject& o, const SceneObject& regione) {
+    return &o == &regione || o.is_descendant_of(regione);
+}
+
+// What a player sees right after the deal, in each orientation: the stock
+// and the pile take their own taps, nord's cards sit over nord's area, and
+// the button bar keeps off the hand and the table's regions.
+TEST_F(LayoutTest, AfterTheDealTheTableRegionsStayClearOfTheHandAndTheButtonBar) {
+    for (const Vec2 schermo : {Vec2{1080, 1920}, Vec2{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(schermo.x) + "x" + std::to_string(schermo.y));
+        SetUp();
+        GameManager& gm = avvia({.schermo = schermo});
+        SceneObject* nord = gm.carte_mano_nord_tavolo;
+        auto nord_nella_sua_area = [&] {
+            const auto area = nord->rect().world_corners();
+            for (const auto& c : nord->children()) {
+                const float x = c->rect().world_position().x;
+                EXPECT_TRUE(x > area[0].x && x < area[2].x) << c->name() << " at " << x;
+            }
+        };
+        // Spaced as soon as it is dealt, before any re-layout of the screen.
+        for (int i = 0; i < 60 && nord->child_count() < 11; ++i) engine.step();
+        ASSERT_EQ(nord->child_count(), 11u);
+        engine.step();
+        nord_nella_sua_area();
+
+        fine_distribuzione();
+        nord_nella_sua_area();
+        ASSERT_TRUE(gm.btn_presa_scarti_terra->active());
+        const SceneObject* mano = gm.carte_mano_giocatore_tavolo;
+        const SceneObject* mazzo =
+            platform::Input::hit_test(engine.scene(), gm.deck_tavolo->rect().world_position());
+        ASSERT_NE(mazzo, nullptr);
+        EXPECT_TRUE(sta_in(*mazzo, *gm.btn_deck_tavolo) || sta_in(*mazzo, *gm.deck_tavolo))
+            << mazzo->name();
+        const SceneObject* pila = platform::Input::hit_test(
+            engine.scene(), gm.carte_in_terra_tavolo->rect().world_position());
+        ASSERT_NE(pila, nullptr);
+        EXPECT_TRUE(sta_in(*pila, *gm.btn_presa_scarti_terra) ||
+                    sta_in(*pila, *gm.carte_in_terra_tavolo))
+            << pila->name();
+
+        const SceneObject* regioni[] = {mano,
+                                        gm.deck_tavolo,
+                                        gm.btn_deck_tavolo,
+                                        gm.carte_in_terra_tavolo,
+                                        gm.btn_presa_scarti_terra,
+                                        gm.pozzetto1_tavolo,
+                                        gm.giocate_sud_nord,
+                                        gm.giocate_est_ovest,
+                                        nord};
+        const SceneObject* barra = gm.abbandona_btn->parent();
+        for (const auto& pulsante : barra->children()) {
+            if (!pulsante->active_self()) continue;
+            for (const SceneObject* r : regioni)
+                EXPECT_FALSE(si_sovrappongono(*pulsante, *r))
+                    << pulsante->name() << " over " << r->name();
+            for (const auto& carta : mano->children())
+                EXPECT_FALSE(si_sovrappongono(*pulsante, *carta))
+                    << pulsante->name() << " over " << carta->name();
+            const SceneObject* h =
+                platform::Input::hit_test(engine.scene(), pulsante->rect().world_position());
+            ASSERT_NE(h, nullptr);
+            EXPECT_TRUE(sta_in(*h, *pulsante)) << pulsante->name() << " under " << h->name();
+        }
     }
 }
 
