@@ -82,6 +82,15 @@ void sistema_striscia(SceneObject* mano, SceneObject* barra, float carta_mano, b
         }
     }
 }
+// The meld areas reach up over nord's hand in landscape; their melds start
+// below it, so nord's cards never hide the top cards of a meld.
+void sotto_nord(SceneObject* area, const SceneObject* nord) {
+    if (area == nullptr || nord == nullptr) return;
+    auto* fila = area->get_component<platform::RowLayout>();
+    if (fila == nullptr) return;
+    const float sopra = area->rect().world_corners()[2].y - nord->rect().world_corners()[0].y;
+    fila->padding.top = 10 + std::max(sopra, 0.0f);
+}
 }  // namespace
 
 platform::Routine GameManager::aggiorna_spazio_griglie() {
@@ -131,6 +140,8 @@ platform::Routine GameManager::aggiorna_spazio_griglie() {
         if (auto* fila = carte_in_terra_tavolo->get_component<platform::RowLayout>())
             fila->spacing = w * n - W > 0 ? (W - w * n) / n : spazio_orizzontale_carte_giocatore;
     }
+    sotto_nord(giocate_sud_nord, carte_mano_nord_tavolo);
+    sotto_nord(giocate_est_ovest, carte_mano_nord_tavolo);
     spazia_area_giocate(giocate_sud_nord, spazio_griglia);
     spazia_area_giocate(giocate_est_ovest, spazio_griglia);
 }

@@ -52,6 +52,10 @@ void costruisci_campo(GameManager& gm, SceneObject& campo) {
 
     gm.carte_mano_nord_tavolo =
         &area_mano(campo, "carte_mano_nord_tavolo", {0.15f, 0.9f}, {0.85f, 1}, true);
+    // Nord's cards are taller than the area: they stand on its lower edge
+    // and run off the top of the screen, so they never reach over the melds.
+    gm.carte_mano_nord_tavolo->get_component<platform::RowLayout>()->child_alignment =
+        platform::ChildAlignment::lower_center;
     gm.carte_mano_ovest_tavolo =
         &area_mano(campo, "carte_mano_ovest_tavolo", {0, 0.4f}, {0.04f, 0.88f}, false);
     gm.carte_mano_est_tavolo =

@@ -195,6 +195,20 @@ TEST_F(LayoutTest, AfterTheDealTheTableRegionsStayClearOfTheHandAndTheButtonBar)
     }
 }
 
+// In landscape the meld areas reach up over nord's area: the top card of a
+// meld, whose corner shows its value, must not lie under nord's cards.
+TEST_F(LayoutTest, InLandscapeAMeldStartsBelowNordsCards) {
+    GameManager& gm = tavolo({1920, 1080});
+    SceneObject& lista = giocata(gm.giocate_est_ovest, 3);
+    gm.start_routine(gm.aggiorna_spazio_griglie());
+    engine.step_seconds(0.6);
+    float fondo_nord = 1e9f;
+    for (const auto& c : gm.carte_mano_nord_tavolo->children())
+        fondo_nord = std::min(fondo_nord, c->rect().world_corners()[0].y);
+    ASSERT_EQ(gm.carte_mano_nord_tavolo->child_count(), 11u);
+    EXPECT_LE(lista.child(0)->rect().world_corners()[1].y, fondo_nord);
+}
+
 class RiduciTest : public LayoutTest {
   protected:
     // A one-card meld whose card's bottom edge lies at `fattore` times the
