@@ -102,8 +102,12 @@ void costruisci_campo(GameManager& gm, SceneObject& campo) {
     // edge and run off the bottom of the screen, so the stock and the pile
     // above stay clear. The row starts at the left so that the overlapped
     // cards keep their corner index on screen; only the last card runs on.
-    mano.get_component<platform::RowLayout>()->child_alignment =
-        platform::ChildAlignment::upper_left;
+    auto& fila_mano = *mano.get_component<platform::RowLayout>();
+    fila_mano.child_alignment = platform::ChildAlignment::upper_left;
+    // Room above the cards for the raise of a selected card (the same 40
+    // units as dragable's), so a raised card stays inside the strip and never
+    // reaches over the button bar, the stock or the pile.
+    fila_mano.padding.top = 40;
     mano.set_tag("carte_mano_giocatore");
     mano.add_component<dropzone>();
     gm.carte_mano_giocatore_tavolo = &mano;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/input.h"
+#include "table/dragable.h"
 #include "tests/table/ciclo_fixture.h"
 
 namespace table_test {
@@ -157,41 +158,49 @@ TEST_F(LayoutTest, AfterTheDealTheTableRegionsStayClearOfTheHandAndTheButtonBar)
         nord_nella_sua_area();
         ASSERT_TRUE(gm.btn_presa_scarti_terra->active());
         const SceneObject* mano = gm.carte_mano_giocatore_tavolo;
-        const SceneObject* mazzo =
-            platform::Input::hit_test(engine.scene(), gm.deck_tavolo->rect().world_position());
-        ASSERT_NE(mazzo, nullptr);
-        EXPECT_TRUE(sta_in(*mazzo, *gm.btn_deck_tavolo) || sta_in(*mazzo, *gm.deck_tavolo))
-            << mazzo->name();
-        const SceneObject* pila = platform::Input::hit_test(
-            engine.scene(), gm.carte_in_terra_tavolo->rect().world_position());
-        ASSERT_NE(pila, nullptr);
-        EXPECT_TRUE(sta_in(*pila, *gm.btn_presa_scarti_terra) ||
-                    sta_in(*pila, *gm.carte_in_terra_tavolo))
-            << pila->name();
+        auto sgombri = [&] {
+            const SceneObject* mazzo =
+                platform::Input::hit_test(engine.scene(), gm.deck_tavolo->rect().world_position());
+            ASSERT_NE(mazzo, nullptr);
+            EXPECT_TRUE(sta_in(*mazzo, *gm.btn_deck_tavolo) || sta_in(*mazzo, *gm.deck_tavolo))
+                << mazzo->name();
+            const SceneObject* pila = platform::Input::hit_test(
+                engine.scene(), gm.carte_in_terra_tavolo->rect().world_position());
+            ASSERT_NE(pila, nullptr);
+            EXPECT_TRUE(sta_in(*pila, *gm.btn_presa_scarti_terra) ||
+                        sta_in(*pila, *gm.carte_in_terra_tavolo))
+                << pila->name();
 
-        const SceneObject* regioni[] = {mano,
-                                        gm.deck_tavolo,
-                                        gm.btn_deck_tavolo,
-                                        gm.carte_in_terra_tavolo,
-                                        gm.btn_presa_scarti_terra,
-                                        gm.pozzetto1_tavolo,
-                                        gm.giocate_sud_nord,
-                                        gm.giocate_est_ovest,
-                                        nord};
-        const SceneObject* barra = gm.abbandona_btn->parent();
-        for (const auto& pulsante : barra->children()) {
-            if (!pulsante->active_self()) continue;
-            for (const SceneObject* r : regioni)
-                EXPECT_FALSE(si_sovrappongono(*pulsante, *r))
-                    << pulsante->name() << " over " << r->name();
-            for (const auto& carta : mano->children())
-                EXPECT_FALSE(si_sovrappongono(*pulsante, *carta))
-                    << pulsante->name() << " over " << carta->name();
-            const SceneObject* h =
-                platform::Input::hit_test(engine.scene(), pulsante->rect().world_position());
-            ASSERT_NE(h, nullptr);
-            EXPECT_TRUE(sta_in(*h, *pulsante)) << pulsante->name() << " under " << h->name();
-        }
+            const SceneObject* regioni[] = {mano,
+                                            gm.deck_tavolo,
+                                            gm.btn_deck_tavolo,
+                                            gm.carte_in_terra_tavolo,
+                                            gm.btn_presa_scarti_terra,
+                                            gm.pozzetto1_tavolo,
+                                            gm.giocate_sud_nord,
+                                            gm.giocate_est_ovest,
+                                            nord};
+            const SceneObject* barra = gm.abbandona_btn->parent();
+            for (const auto& pulsante : barra->children()) {
+                if (!pulsante->active_self()) continue;
+                for (const SceneObject* r : regioni)
+                    EXPECT_FALSE(si_sovrappongono(*pulsante, *r))
+                        << pulsante->name() << " over " << r->name();
+                for (const auto& carta : mano->children())
+                    EXPECT_FALSE(si_sovrappongono(*pulsante, *carta))
+                        << pulsante->name() << " over " << carta->name();
+                const SceneObject* h =
+                    platform::Input::hit_test(engine.scene(), pulsante->rect().world_position());
+                ASSERT_NE(h, nullptr);
+                EXPECT_TRUE(sta_in(*h, *pulsante)) << pulsante->name() << " under " << h->name();
+            }
+        };
+        sgombri();
+        // A raised (selected) card stays clear of them too.
+        for (const auto& carta : mano->children()) carta->get_component<dragable>()->alza_carta();
+        engine.step();
+        SCOPED_TRACE("hand raised");
+        sgombri();
     }
 }
 
