@@ -58,8 +58,10 @@ void costruisci_giocatori(GameManager& gm, SceneObject& campo, const risorse_tav
     sfondo(nord, pannello).raycast_target = false;
     gm.avatar_nord = &avatar(nord, "cornice_avatar_nord", "avatar_nord", {0.05f, 0.35f},
                              {0.95f, 0.97f}, r.avatar_predefinito);
+    // Sized for a 12-letter name across the panel on a 720-wide portrait
+    // screen, where the panel is narrowest.
     gm.nome_avatar_nord =
-        &testo(nord, "nome_avatar_nord", {0, 0.18f}, {1, 0.35f}, "", 22, TextAlign::middle_center);
+        &testo(nord, "nome_avatar_nord", {0, 0.18f}, {1, 0.35f}, "", 16, TextAlign::middle_center);
     testo(nord, "punti_nord", {0, 0}, {0.6f, 0.18f}, "", 24, TextAlign::middle_left);
     gm.nr_carte_avversario = &testo(nord, "nr_carte_avversario", {0.6f, 0}, {1, 0.18f}, "0", 24,
                                     TextAlign::middle_right);
