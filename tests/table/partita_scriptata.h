@@ -120,9 +120,10 @@ class partita_scriptata {
         const auto a = c.rect().world_corners();
         engine_.input().tap({a[0].x + 12, (a[0].y + a[1].y) / 2});
     }
-    // A tap where the object shows: the raised hand cards reach over the
-    // stock and the pile, so the first point of a grid over the object that
-    // hits it (or, if asked, one of its cards) takes the tap.
+    // A tap where the object shows: other objects may lie over parts of it
+    // (in landscape the hand's strip reaches up over the stock's lower
+    // part), so the first point of a grid over the object that hits it (or,
+    // if asked, one of its cards) takes the tap.
     void tocca_centro(const platform::SceneObject& o, bool anche_figli = true) {
         const auto a = o.rect().world_corners();
         for (int j = 4; j >= 0; --j) {
