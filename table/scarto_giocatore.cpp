@@ -70,6 +70,10 @@ void GameManager::gestisci_scarto_carta_btn() {
 
 platform::Routine GameManager::ottobre22_muoviamo_carte_da_sud_a_scarti_cour_btn(
     SceneObject& carta) {
+    // Until it lands the card stays raised in the hand, so a second tap on
+    // the pile would discard it again and pass the turn twice: the hand's
+    // plays wait for it, and an early end releases them all the same.
+    const voli_mano::volo in_volo = voli_mano_giocatore.inizia();
     const platform::ObjectHandle volante(&carta);
     co_await platform::wait_seconds(0.1);
     if (!volante) co_return;

@@ -1,6 +1,7 @@
 // Plays tapped while cards are still flying into the local hand (a pot taken
 // on the fly, a drawn card, a taken pile) or out of it (the meld that empties
-// the hand): they wait for the cards to land, and then play as always.
+// the hand, the discard itself): they wait for the cards to land, and then
+// play as always.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -155,6 +156,34 @@ TEST_F(VoloVersoLaMano, SecondMeldWhileTheFirstStillLeavesTheHandWaitsForIt) {
     EXPECT_EQ(nomi(gm.carte_mano_giocatore_tavolo), (std::vector<std::string>{"13_picche_rosso"}));
     EXPECT_EQ(codici_di(gm.ottobre22_carte_mano_giocatore),
               (std::vector<std::string>{"13_picche_rosso"}));
+}
+
+TEST_F(VoloVersoLaMano, SecondTapOnThePileWhileTheDiscardFliesDiscardsNothing) {
+    GameManager& gm = avvia();
+    auto mano = metti_mano({"09_cuori_rosso", "04_fiori_rosso", "07_quadri_rosso"});
+    std::vector<platform::ObjectHandle> carte(mano.begin(), mano.end());
+    SceneObject* pila = gm.carte_in_terra_tavolo;
+    ASSERT_GT(pila->child_count(), 0u);
+    for (const auto& p : pila->children()) carte.emplace_back(p.get());
+    const std::size_t nella_pila = pila->child_count();
+    // The pile's own listener goes with the first discard; its top card,
+    // where a tap on the pile lands, keeps the discard handler.
+    auto tocca_pila = [pila] {
+        pila->child(pila->child_count() - 1)->get_component<platform::Button>()->click();
+    };
+    alza({mano[1]});
+    tocca_pila();
+    engine.step_frames(2);
+    ASSERT_EQ(mano[1]->parent(), gm.carte_mano_giocatore_tavolo) << "landed already";
+    tocca_pila();
+    engine.step_seconds(0.5);
+
+    EXPECT_EQ(pila->child_count(), nella_pila + 1);
+    EXPECT_EQ(pila->child(nella_pila), mano[1]);
+    EXPECT_EQ(codici_di(gm.ottobre22_carte_mano_giocatore),
+              (std::vector<std::string>{"09_cuori_rosso", "07_quadri_rosso"}));
+    EXPECT_EQ(GameManager::giocatore_attivo, 3);
+    mano_in_ordine(carte);
 }
 
 }  // namespace
