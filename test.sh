@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: once plainly, once
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, then a short fuzz
+# run. BURRACO_JOBS sets the number of build and test jobs (default: the
+# number of cores), for a smaller or a shared machine.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
-jobs=$(nproc)
+jobs=${BURRACO_JOBS:-$(nproc)}
+export BURRACO_JOBS=$jobs
 
 run_suite() {
   local dir=$1; shift

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/log.h"
+#include "platform/random.h"
 
 namespace common {
 
@@ -25,6 +26,29 @@ std::vector<std::string> GenerateDeck(bool burracoreale) {
         }
     }
     return deck;
+}
+
+std::vector<std::string> mischia(std::vector<std::string> deck, platform::Random& caso) {
+    for (std::size_t i = deck.size(); i > 1; --i) {
+        const int k = caso.range(0, static_cast<int>(i));
+        std::swap(deck[i - 1], deck[static_cast<std::size_t>(k)]);
+    }
+    return deck;
+}
+
+std::size_t metti_al_computer(std::vector<std::string>& deck, std::size_t da) {
+    if (da >= deck.size()) return da;
+    std::string codice = std::move(deck[da]);
+    deck.erase(deck.begin() + static_cast<std::ptrdiff_t>(da));
+    const std::size_t a = deck.size() >= 14 ? deck.size() - 14 : 0;
+    deck.insert(deck.begin() + static_cast<std::ptrdiff_t>(a), std::move(codice));
+    return a;
+}
+
+std::optional<std::size_t> ultimo_due(const std::vector<std::string>& deck) {
+    for (std::size_t i = deck.size(); i-- > 0;)
+        if (deck[i].starts_with("02")) return i;
+    return std::nullopt;
 }
 
 std::vector<std::string> Genera_mazzo_mischiato(const std::vector<std::string>& deck1,
@@ -53,12 +77,8 @@ std::vector<std::string> Genera_mazzo_mischiato(const std::vector<std::string>& 
         return r;
     }
     const auto da = static_cast<std::size_t>(due - r.begin());
-    std::string carta_due = std::move(*due);
-    r.erase(due);
-    // A deck shorter than 15 codes has no position N - 15: the two goes first.
-    const std::size_t a = r.size() >= 14 ? r.size() - 14 : 0;
-    platform::log::write("carta 02 trovata: " + carta_due + " posizione: " + std::to_string(da));
-    r.insert(r.begin() + static_cast<std::ptrdiff_t>(a), std::move(carta_due));
+    platform::log::write("carta 02 trovata: " + *due + " posizione: " + std::to_string(da));
+    const std::size_t a = metti_al_computer(r, da);
     platform::log::write("carta 02 nuova posizione: " + std::to_string(a));
     platform::log::write("numero carte mazzo: " + std::to_string(r.size()));
     return r;

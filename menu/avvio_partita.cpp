@@ -1,6 +1,7 @@
 #include "menu/avvio_partita.h"
 
 #include "menu/network_manager.h"
+#include "menu/servizi_tavolo.h"
 #include "platform/settings_store.h"
 #include "table/game_manager.h"
 
@@ -23,6 +24,7 @@ NetworkManager& manager_del_menu() {
 void avvia_partita_contro_computer() {
     NetworkManager& m = manager_del_menu();
     NetworkManager::instance = &m;
+    collega_tavolo();
     GameManager::autoreorder = impostazione("ToggleValueautoreorder");
     GameManager::UseVoices = impostazione("ToggleValueVoices");
     m.UseScore = impostazione("ToggleValueScore");

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "common/mazzo.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/push.h"
@@ -34,11 +35,7 @@ NetworkManager::NetworkManager()
                 "NicoMare9",   "Vale-Roma12", "Pietro1978",  "IreneBlu03",   "CarloTre333"} {}
 
 void NetworkManager::Shuffle(std::vector<std::string>& list) {
-    for (int n = static_cast<int>(list.size()); n > 1;) {
-        const int k = platform::random::range(0, n);
-        --n;
-        std::swap(list[static_cast<std::size_t>(k)], list[static_cast<std::size_t>(n)]);
-    }
+    list = common::mischia(std::move(list), platform::random::source());
 }
 
 void NetworkManager::scegliamo_avversario_computer() {
@@ -71,21 +68,8 @@ void NetworkManager::singlePlayer(const std::string& bot_name) {
     Shuffle(deck);
     // The last two of the shuffled order goes where the deal gives it to the
     // computer: 14 cards follow it.
-    for (std::size_t i = deck.size(); i-- > 0;) {
-        if (deck[i].rfind("02", 0) == 0) {
-            std::string due = deck[i];
-            deck.erase(deck.begin() + static_cast<std::ptrdiff_t>(i));
-            deck.insert(deck.begin() + static_cast<std::ptrdiff_t>(deck.size() - 14),
-                        std::move(due));
-            break;
-        }
-    }
-    std::string deck_string;
-    for (std::size_t i = 0; i < deck.size(); ++i) {
-        if (i > 0) deck_string += ',';
-        deck_string += deck[i];
-    }
-    GameManager::deck_string = std::move(deck_string);
+    if (const auto due = common::ultimo_due(deck)) common::metti_al_computer(deck, *due);
+    GameManager::deck_string = common::unisci_deck_string(deck);
     // The lobby's target is not there yet either.
     GameManager::punteggio_finale_obbiettivo = 505;
     GameManager::giocatore_attivo = 1;

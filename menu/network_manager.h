@@ -26,6 +26,6 @@ class NetworkManager : public platform::Component {
     // the computer a name of its own.
     void singlePlayer(const std::string& bot_name);
     void scegliamo_avversario_computer();
-    // Fisher-Yates on the process's random source.
+    // The deck shuffle (common::mischia) on the process's random source.
     static void Shuffle(std::vector<std::string>& list);
 };

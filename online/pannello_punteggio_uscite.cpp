@@ -1,11 +1,10 @@
 // The ways out of a match through the score panel, and the interstitial
 // shown at a match end.
-#include "menu/network_manager.h"
 #include "platform/ads.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "platform/push.h"
 #include "table/game_manager.h"
+#include "table/servizi_menu.h"
 
 namespace {
 // The controller's object goes at once, so none of its routines outlives
@@ -13,9 +12,9 @@ namespace {
 void lascia_il_tavolo(GameManager& gm, bool con_resa) {
     platform::Engine* engine = gm.engine();
     platform::destroy(gm.object());
-    NetworkManager::openscorepanel = 1;
+    menu_del_tavolo().openscorepanel(1);
     if (con_resa) gm.gameover(1);
-    platform::push::pause_in_app_messages(false);
+    menu_del_tavolo().pause_in_app_messages(false);
     if (engine != nullptr) engine->load_scene("menu_scene");
 }
 }  // namespace

@@ -1,6 +1,5 @@
 #include "rules/conteggio_smazzata.h"
 
-#include "platform/localisation.h"
 #include "platform/log.h"
 #include "rules/punti.h"
 
@@ -82,24 +81,6 @@ void totali(foglio_punteggio& f) {
 }
 
 }  // namespace
-
-testi_punteggio testi_punteggio_correnti(const platform::Localisation& loc) {
-    testi_punteggio t;
-    t.punti_in_terra = loc.text("punti_in_terra");
-    t.mancato_pozzetto = loc.text("mancato_pozzetto");
-    t.punti_mano_str = loc.text("punti_mano");
-    t.totale_smazzata = loc.text("totale_smazzata");
-    t.precedenti_smazzate = loc.text("precedenti_smazzate");
-    t.totale_partita = loc.text("totale_partita");
-    t.hai_chiuso_str = loc.text("hai_chiuso");
-    t.ha_chiuso_str = loc.text("ha_chiuso");
-    t.sud_nord_str = loc.text("sud_nord");
-    t.est_ovest_str = loc.text("est_ovest");
-    t.carte_nel_mazzo_esaurite_str = loc.text("carte_nel_mazzo_esaurite");
-    t.hai_vinto_str = loc.text("hai_vinto");
-    t.hai_perso_str = loc.text("hai_perso");
-    return t;
-}
 
 foglio_punteggio calcolo_punteggi(int giocatore_che_ha_chiuso, int numero_di_giocatori_totali,
                                   const lato_da_contare& sud, const lato_da_contare& nord,

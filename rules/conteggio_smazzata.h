@@ -8,10 +8,6 @@
 #include <string>
 #include <vector>
 
-namespace platform {
-class Localisation;
-}
-
 namespace rules {
 
 // The sheet's texts in the app's current language.
@@ -30,10 +26,6 @@ struct testi_punteggio {
     std::string hai_vinto_str;
     std::string hai_perso_str;
 };
-
-// Looks the phrases up ("punti_in_terra", "punti_mano", "hai_chiuso", ...) in
-// the table's current language.
-testi_punteggio testi_punteggio_correnti(const platform::Localisation& loc);
 
 // The names the sheet, the title and the history record use.
 struct nomi_al_tavolo {

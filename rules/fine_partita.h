@@ -1,13 +1,10 @@
 #pragma once
-// The end of a match and what it leaves behind: the match-end rule, the first
-// mover of the next hand, the count of settled hands behind the review
-// prompt, and the statistics and history written to the settings store.
+// The end of a match: the match-end rule, the first mover of the next hand,
+// when the review prompt is asked, the settings-store keys of the statistics
+// and the score post's opponent name. The table writes the statistics
+// (rules/game_manager/statistiche_partita.h).
 #include <string>
 #include <string_view>
-
-namespace platform {
-class SettingsStore;
-}
 
 namespace rules {
 
@@ -28,22 +25,8 @@ esito_partita verifica_se_partita_finita(int punti_giocatore_sud, int punti_gioc
 int giocatore_attivo_prossima_smazzata(int numero_di_giocatori_totali, int posizione_al_tavolo,
                                        int giocatore_attivo);
 
-// Counts one hand settled by a close on this device ("numero_partite_giocato")
-// and answers the new count.
-int conta_smazzata_chiusa(platform::SettingsStore& store);
 // Whether the store's review prompt is asked after the n-th settled hand.
 bool chiedi_recensione(int numero_partite_giocato);
-
-struct statistiche_registrate {
-    int punti_classifica = 0;  // the new value, which the score post carries
-    bool salvate = true;       // false when the store refused a write
-};
-
-// A finished match: puts `record` (see storico_punteggi.h) in front of
-// "Scores", then moves "punti_classifica" by +10 or -10 and counts the match
-// in "partite_vinte" or "partite_perse". A match still going changes nothing.
-statistiche_registrate registra_fine_partita(platform::SettingsStore& store, esito_partita esito,
-                                             std::string_view record);
 
 // The opponent name the score post carries: "4g" for a lost match with no
 // opponent name.

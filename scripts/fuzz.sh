@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 dir=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DBURRACO_FUZZ=ON -DBURRACO_WINDOW=OFF -DBURRACO_BENCH=OFF >/dev/null
-cmake --build "$dir" -j "$(nproc)" --target meld_fuzz
+cmake --build "$dir" -j "${BURRACO_JOBS:-$(nproc)}" --target meld_fuzz
 
 # New inputs go to the build folder's corpus; the seeds in the tree are only read.
 corpus="$dir/corpus/meld"

@@ -4,15 +4,14 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "menu/avatar_creator_script.h"
-#include "menu/canvas_extensions.h"
-#include "menu/network_manager.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/log.h"
 #include "platform/png.h"
 #include "table/game_manager.h"
+#include "table/servizi_menu.h"
 
 namespace {
 
@@ -40,7 +39,7 @@ int chiave_avatar_fisso(std::string_view chiave) {
 }
 
 void adatta(platform::Image* img) {
-    if (img != nullptr) CanvasExtensions::SizeToParent(*img, 0);
+    if (img != nullptr) menu_del_tavolo().SizeToParent(*img, 0);
 }
 
 // A profile picture from the server into a seat. A failed request, or a
@@ -79,11 +78,9 @@ void GameManager::ReadPNG_NORD(const std::string& user_sql_Id) {
     std::string chiave = user_sql_Id;
     if (contro_computer) {
         int posizione = -1;
-        if (NetworkManager::instance != nullptr) {
-            const auto& handles = NetworkManager::instance->array_bot;
-            auto it = std::find(handles.begin(), handles.end(), enemyname);
-            if (it != handles.end()) posizione = static_cast<int>(it - handles.begin());
-        }
+        const std::vector<std::string> handles = menu_del_tavolo().array_bot();
+        auto it = std::find(handles.begin(), handles.end(), enemyname);
+        if (it != handles.end()) posizione = static_cast<int>(it - handles.begin());
         chiave = std::to_string(posizione);
     }
     start_routine(ReadPNG_couroutineNORD(chiave));
@@ -93,7 +90,7 @@ platform::Routine GameManager::ReadPNG_couroutineNORD(std::string user_sql_Id) {
     platform::log::write("ReadPNG_couroutineNORD user_sql_Id: " + user_sql_Id);
     PictureRef immagine;
     if (const int k = chiave_avatar_fisso(user_sql_Id); k >= 0) immagine = avatar(k);
-    if (immagine == nullptr) immagine = avatar_creator_script::restituisci_avatar_a_caso();
+    if (immagine == nullptr) immagine = menu_del_tavolo().restituisci_avatar_a_caso();
     if (avatar_nord != nullptr) {
         if (immagine != nullptr) avatar_nord->picture = immagine;
         adatta(avatar_nord);

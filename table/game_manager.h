@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "common/carta.h"
+#include "common/consegna_partita.h"
+#include "common/mazzo.h"
 #include "platform/audio.h"
 #include "platform/component.h"
 #include "platform/geometry.h"
@@ -50,26 +52,37 @@ class GameManager : public platform::Component {
 
     GameManager();
 
-    // ---- Match hand-over statics (written by the menu and the lobby) ----
-    static int numero_di_giocatori_totali;
-    static bool contro_computer;
-    static int posizione_al_tavolo;
-    static std::string password_game;
-    static std::string enemyname;
-    static std::string enemy_user_id;
-    static std::string enemy_user_player1_id, enemy_user_player2_id, enemy_user_player3_id,
-        enemy_user_player4_id;
-    static std::string player1name, player2name, player3name, player4name;
-    static std::string player1_punti_classifica, player2_punti_classifica, player3_punti_classifica,
-        player4_punti_classifica;
-    static int punteggio_finale_obbiettivo;
-    static bool burracoreale;
-    static std::string deck_string;
-    static int giocatore_attivo;
-    static std::string playername;
-    static std::string playerNamePrefKey;
-    static std::string server_path;
-    static bool UseHScore, UseVoices, autoreorder;
+    // ---- Match hand-over (written by the menu and the lobby) ----
+    // The fields live below both scenes, in common::consegna; these are
+    // their names on the table.
+    static inline int& numero_di_giocatori_totali = common::consegna.numero_di_giocatori_totali;
+    static inline bool& contro_computer = common::consegna.contro_computer;
+    static inline int& posizione_al_tavolo = common::consegna.posizione_al_tavolo;
+    static inline std::string& password_game = common::consegna.password_game;
+    static inline std::string& enemyname = common::consegna.enemyname;
+    static inline std::string& enemy_user_id = common::consegna.enemy_user_id;
+    static inline std::string& enemy_user_player1_id = common::consegna.enemy_user_player1_id;
+    static inline std::string& enemy_user_player2_id = common::consegna.enemy_user_player2_id;
+    static inline std::string& enemy_user_player3_id = common::consegna.enemy_user_player3_id;
+    static inline std::string& enemy_user_player4_id = common::consegna.enemy_user_player4_id;
+    static inline std::string& player1name = common::consegna.player1name;
+    static inline std::string& player2name = common::consegna.player2name;
+    static inline std::string& player3name = common::consegna.player3name;
+    static inline std::string& player4name = common::consegna.player4name;
+    static inline std::string& player1_punti_classifica = common::consegna.player1_punti_classifica;
+    static inline std::string& player2_punti_classifica = common::consegna.player2_punti_classifica;
+    static inline std::string& player3_punti_classifica = common::consegna.player3_punti_classifica;
+    static inline std::string& player4_punti_classifica = common::consegna.player4_punti_classifica;
+    static inline int& punteggio_finale_obbiettivo = common::consegna.punteggio_finale_obbiettivo;
+    static inline bool& burracoreale = common::consegna.burracoreale;
+    static inline std::string& deck_string = common::consegna.deck_string;
+    static inline int& giocatore_attivo = common::consegna.giocatore_attivo;
+    static inline std::string& playername = common::consegna.playername;
+    static inline std::string& playerNamePrefKey = common::consegna.playerNamePrefKey;
+    static inline std::string& server_path = common::consegna.server_path;
+    static inline bool& UseHScore = common::consegna.UseHScore;
+    static inline bool& UseVoices = common::consegna.UseVoices;
+    static inline bool& autoreorder = common::consegna.autoreorder;
 
     // ---- Per-match statics (reset at the first hand) ----
     static bool partita_puo_iniziare;
@@ -79,10 +92,12 @@ class GameManager : public platform::Component {
     static int di_mano_a_caso;
 
     // ---- Card tables ----
-    static std::vector<std::string> semi, valori, colore;
+    static constexpr const auto& semi = common::semi;
+    static constexpr const auto& valori = common::valori;
+    static constexpr const auto& colore = common::colore;
 
-    // The class initialisation: the card tables and the statics' defaults.
-    // Runs once per process before main and again at every process reset.
+    // The class initialisation: the per-match statics' defaults. Runs once
+    // per process before main and again at every process reset.
     static void inizializza_classe();
 
     // The deck routines with this class's flags.

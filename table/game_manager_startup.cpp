@@ -2,11 +2,10 @@
 // moment the first hand begins.
 #include <string>
 
-#include "platform/ads.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "platform/push.h"
 #include "table/game_manager.h"
+#include "table/servizi_menu.h"
 
 GameManager::GameManager() {
     // The lists start empty and the replay memories as empty texts by their
@@ -37,8 +36,8 @@ void GameManager::on_start() {
     platform::log::write("start game");
     controllo_musica();
 
-    platform::push::pause_in_app_messages(true);
-    platform::ads::distruggi_banner();
+    menu_del_tavolo().pause_in_app_messages(true);
+    menu_del_tavolo().distruggi_banner();
     if (native_share_btn != nullptr) native_share_btn->set_active(false);
 
     platform::log::write(burracoreale ? "burracoreale start" : "burraco classico start");

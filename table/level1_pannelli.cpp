@@ -1,10 +1,10 @@
 // The overlays (warning strip, warning panel, score panel, chat, settings)
 // and the scene's sound sources.
-#include "menu/panelsetting_script.h"
 #include "platform/audio.h"
 #include "platform/toggle.h"
 #include "table/dropzone.h"
 #include "table/level1_parti.h"
+#include "table/servizi_menu.h"
 #include "table/timer_game_script.h"
 
 namespace level1 {
@@ -23,24 +23,23 @@ platform::Toggle& interruttore(SceneObject& panel, std::string name, float y,
     return t;
 }
 
-void pannello_impostazioni(GameManager& gm, SceneObject& root, const risorse_tavolo& r) {
+void pannello_impostazioni(GameManager& gm, SceneObject& root) {
     SceneObject& p = riquadro(root, "panelsetting", {0.05f, 0.15f}, {0.95f, 0.85f});
     // Hidden before its components exist, so its routine starts when shown.
     p.set_active(false);
     sfondo(p, scuro);
     testo(p, "titolo", {0, 0.9f}, {1, 1}, "Impostazioni", 40);
-    auto& s = p.add_component<panelsetting_script>();
-    s.autoreorder_Toggle = &interruttore(p, "autoreorder_Toggle", 0.78f, "Riordino automatico");
-    s.music_Toggle = &interruttore(p, "music_Toggle", 0.68f, "Musica");
-    s.voices_Toggle = &interruttore(p, "voices_Toggle", 0.58f, "Voci");
-    s.score_Toggle = &interruttore(p, "score_Toggle", 0.48f, "Classifica");
-    s.notification_Toggle = &interruttore(p, "notification_Toggle", 0.38f, "Notifiche");
+    interruttore(p, "autoreorder_Toggle", 0.78f, "Riordino automatico");
+    interruttore(p, "music_Toggle", 0.68f, "Musica");
+    interruttore(p, "voices_Toggle", 0.58f, "Voci");
+    interruttore(p, "score_Toggle", 0.48f, "Classifica");
+    interruttore(p, "notification_Toggle", 0.38f, "Notifiche");
     pulsante(p, "select_left_sfondo", {0.08f, 0.22f}, {0.28f, 0.32f}, "<");
     pulsante(p, "select_right_sfondo", {0.72f, 0.22f}, {0.92f, 0.32f}, ">");
     pulsante(p, "chiudi_panelsetting", {0.3f, 0.04f}, {0.7f, 0.14f}, "OK");
-    s.sfondi_legnosi = r.sfondi_legnosi;
-    s.game_manager_obj = root.find_child("GameController");
-    s.collega_interruttori();
+    // The panel's behaviour is the menu's.
+    if (SceneObject* controllore = root.find_child("GameController"))
+        menu_del_tavolo().pannello_impostazioni(p, *controllore);
     gm.panelsetting = &p;
 }
 
@@ -96,7 +95,7 @@ void costruisci_pannelli(GameManager& gm, SceneObject& root, const risorse_tavol
     chat.set_active(false);
     gm.chat_panel = &chat;
 
-    pannello_impostazioni(gm, root, r);
+    pannello_impostazioni(gm, root);
 
     if (gm.timer != nullptr) {
         if (auto* t = gm.timer->get_component<timer_game_script>()) {

@@ -2,12 +2,13 @@
 // panel shows who closed and the sheet, the totals go to the match, and the
 // settled hands are counted for the store's review prompt.
 #include "platform/log.h"
-#include "platform/review.h"
 #include "platform/settings_store.h"
 #include "rules/conteggio_smazzata.h"
 #include "rules/fine_partita.h"
 #include "rules/game_manager/punteggio_scena.h"
+#include "rules/game_manager/statistiche_partita.h"
 #include "table/game_manager.h"
+#include "table/servizi_menu.h"
 
 namespace {
 void nascondi(platform::SceneObject* o) {
@@ -30,5 +31,5 @@ void GameManager::calcolo_punteggi(int giocatore_che_ha_chiuso) {
     if (f.conteggiata) punteggio_scena::scrivi_foglio(*this, f);
 
     const int n = rules::conta_smazzata_chiusa(platform::settings());
-    if (rules::chiedi_recensione(n)) platform::review::review_now_funt();
+    if (rules::chiedi_recensione(n)) menu_del_tavolo().review_now_funt();
 }

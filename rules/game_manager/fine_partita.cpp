@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/settings_store.h"
 #include "rules/game_manager/punteggio_scena.h"
+#include "rules/game_manager/statistiche_partita.h"
 #include "rules/storico_punteggi.h"
 #include "table/game_manager.h"
 #include "table/timer_game_script.h"

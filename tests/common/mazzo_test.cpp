@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/log.h"
+#include "platform/random.h"
 
 namespace {
 
@@ -99,6 +100,51 @@ TEST_F(Mazzo, NextDeckAgainstComputerWithoutATwoIsThePlainOrder) {
     // Too short for position N - 15: the two goes first rather than out of range.
     const std::vector<std::string> short_deck{"02_fiori_rosso", "03_fiori_rosso"};
     EXPECT_EQ(Genera_mazzo_mischiato(short_deck, true).front(), "02_fiori_rosso");
+}
+
+// The shuffle is a function of the deck and the random source: one seed, one
+// deck, every card kept; the source is the only thing that varies it.
+TEST_F(Mazzo, ShuffleIsAPermutationFixedByTheSeed) {
+    const auto ordinato = GenerateDeck(false);
+    platform::Random a(42), b(42), c(43);
+    const auto uno = common::mischia(ordinato, a);
+    EXPECT_TRUE(e_permutazione_del_mazzo(uno, false));
+    EXPECT_NE(uno, ordinato);
+    EXPECT_EQ(common::mischia(ordinato, b), uno);
+    EXPECT_NE(common::mischia(ordinato, c), uno);
+    // From the last position down, each exchanged with one at or below it:
+    // with two codes the source's first draw alone decides.
+    platform::Random d(42), e(42);
+    const bool scambia = d.range(0, 2) == 0;
+    EXPECT_EQ(common::mischia({"x", "y"}, e), scambia ? (std::vector<std::string>{"y", "x"})
+                                                      : (std::vector<std::string>{"x", "y"}));
+    platform::Random f(1);
+    EXPECT_TRUE(common::mischia({}, f).empty());
+}
+
+// The single-player deck gives the computer the last two of its shuffled
+// order: that two moves to N - 15, every other code keeps its order.
+TEST_F(Mazzo, LastTwoGoesWhereTheDealGivesItToTheComputer) {
+    platform::Random caso(7);
+    const auto mischiato = common::mischia(GenerateDeck(true), caso);
+    const auto due = common::ultimo_due(mischiato);
+    ASSERT_TRUE(due.has_value());
+    EXPECT_TRUE(mischiato[*due].starts_with("02"));
+    for (std::size_t i = *due + 1; i < mischiato.size(); ++i)
+        EXPECT_FALSE(mischiato[i].starts_with("02"));
+
+    auto r = mischiato;
+    EXPECT_EQ(common::metti_al_computer(r, *due), 89u);
+    EXPECT_EQ(r[89], mischiato[*due]);
+    auto senza = mischiato;
+    senza.erase(senza.begin() + static_cast<long>(*due));
+    r.erase(r.begin() + 89);
+    EXPECT_EQ(r, senza);
+
+    EXPECT_FALSE(common::ultimo_due({"03_fiori_rosso"}).has_value());
+    std::vector<std::string> corto{"a", "02_cuori_blue", "b"};
+    EXPECT_EQ(common::metti_al_computer(corto, 1), 0u);
+    EXPECT_EQ(corto, (std::vector<std::string>{"02_cuori_blue", "a", "b"}));
 }
 
 TEST_F(Mazzo, PermutationCheckRefusesDamagedDecks) {

@@ -14,6 +14,25 @@ using rules::foglio_punteggio;
 using rules::lato_da_contare;
 using rules::nomi_al_tavolo;
 
+// The sheet's texts in the current language, as the table reads them.
+rules::testi_punteggio testi_punteggio_correnti(const platform::Localisation& loc) {
+    rules::testi_punteggio t;
+    t.punti_in_terra = loc.text("punti_in_terra");
+    t.mancato_pozzetto = loc.text("mancato_pozzetto");
+    t.punti_mano_str = loc.text("punti_mano");
+    t.totale_smazzata = loc.text("totale_smazzata");
+    t.precedenti_smazzate = loc.text("precedenti_smazzate");
+    t.totale_partita = loc.text("totale_partita");
+    t.hai_chiuso_str = loc.text("hai_chiuso");
+    t.ha_chiuso_str = loc.text("ha_chiuso");
+    t.sud_nord_str = loc.text("sud_nord");
+    t.est_ovest_str = loc.text("est_ovest");
+    t.carte_nel_mazzo_esaurite_str = loc.text("carte_nel_mazzo_esaurite");
+    t.hai_vinto_str = loc.text("hai_vinto");
+    t.hai_perso_str = loc.text("hai_perso");
+    return t;
+}
+
 // The table's phrases that the score sheet uses, as the table registers them.
 void registra_frasi_punteggio() {
     auto& loc = platform::localisation();
@@ -70,7 +89,7 @@ class ConteggioSmazzata : public ::testing::Test {
     foglio_punteggio chiusa(int seat, int giocatori, const lato_da_contare& sud,
                             const lato_da_contare& nord) {
         return rules::calcolo_punteggi(seat, giocatori, sud, nord, nomi,
-                                       rules::testi_punteggio_correnti(platform::localisation()));
+                                       testi_punteggio_correnti(platform::localisation()));
     }
 
     nomi_al_tavolo nomi;
@@ -198,7 +217,7 @@ TEST_F(ConteggioSmazzata, ExhaustedStockTwoPlayers) {
     const lato_da_contare sud{80, false, {15, 15}, 0};
     const lato_da_contare nord{120, true, {1}, 0};
     const auto f = rules::calcolo_punteggi_fine_carte(
-        2, sud, nord, nomi, rules::testi_punteggio_correnti(platform::localisation()));
+        2, sud, nord, nomi, testi_punteggio_correnti(platform::localisation()));
     EXPECT_EQ(f.titolo, "No more cards in the deck");
     EXPECT_EQ(f.testo,
               "<color=#0000ffff><b>Anna</b></color>"
@@ -223,7 +242,7 @@ TEST_F(ConteggioSmazzata, ExhaustedStockFourPlayers) {
     const lato_da_contare sud_nord{210, true, {}, 300};
     const lato_da_contare est_ovest{90, false, {}, 400};
     const auto f = rules::calcolo_punteggi_fine_carte(
-        4, sud_nord, est_ovest, nomi, rules::testi_punteggio_correnti(platform::localisation()));
+        4, sud_nord, est_ovest, nomi, testi_punteggio_correnti(platform::localisation()));
     EXPECT_EQ(f.titolo, "Carte nel mazzo esaurite");
     EXPECT_EQ(f.testo,
               "<color=#0000ffff><b>Sud-Nord</b></color>"

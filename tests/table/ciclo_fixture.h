@@ -12,17 +12,10 @@
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "table/selectable_vek.h"
+#include "tests/table/mazzo_del_seme.h"
 #include "tests/table/table_fixture.h"
 
 namespace table_test {
-
-inline std::vector<std::string> mazzo_del_seme(std::uint64_t seed, bool reale = false) {
-    std::vector<std::string> d = common::GenerateDeck(reale);
-    platform::Random r(seed);
-    for (int i = static_cast<int>(d.size()) - 1; i > 0; --i)
-        std::swap(d[static_cast<std::size_t>(i)], d[static_cast<std::size_t>(r.range(0, i + 1))]);
-    return d;
-}
 
 struct Avvio {
     bool contro_computer = true;

@@ -17,6 +17,7 @@
 #include "table/dropzone_lista.h"
 #include "table/selectable_vek.h"
 #include "table/timer_game_script.h"
+#include "tests/table/mazzo_del_seme.h"
 #include "tests/table/table_fixture.h"
 
 namespace table_test {
@@ -37,12 +38,7 @@ class CombinazioniTest : public TableTest {
         GameManager::contro_computer = t.contro_computer;
         GameManager::posizione_al_tavolo = 1;
         GameManager::giocatore_attivo = 1;
-        std::vector<std::string> mazzo = common::GenerateDeck(t.reale);
-        platform::Random r(5);
-        for (int i = static_cast<int>(mazzo.size()) - 1; i > 0; --i)
-            std::swap(mazzo[static_cast<std::size_t>(i)],
-                      mazzo[static_cast<std::size_t>(r.range(0, i + 1))]);
-        GameManager::deck_string = common::unisci_deck_string(mazzo);
+        GameManager::deck_string = common::unisci_deck_string(mazzo_del_seme(5, t.reale));
         GameManager::password_game = t.contro_computer ? "sfida_bot" : "tavolo_prova";
         GameManager::enemyname = "Nemo";
         GameManager::playername = "Uno";

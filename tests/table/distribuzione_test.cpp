@@ -30,7 +30,7 @@ TEST_F(TurniTest, TwoPlayerDealLaysStockHandsFirstDiscardAndPots) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        GameManager& gm = avvia(c.partita, mazzo_fisso(7));
+        GameManager& gm = avvia(c.partita, mazzo_del_seme(7));
         fine_distribuzione();
         auto posti = [&](const std::vector<int>& p) {
             std::vector<std::string> n;
@@ -84,7 +84,7 @@ TEST_F(TurniTest, TwoPlayerDealLaysStockHandsFirstDiscardAndPots) {
 }
 
 TEST_F(TurniTest, OpponentFirstGetsItsHandBeforeTheLocalOne) {
-    GameManager& gm = avvia({2, 1, 3, false}, mazzo_fisso(8));
+    GameManager& gm = avvia({2, 1, 3, false}, mazzo_del_seme(8));
     engine.step_seconds(0.15);
     EXPECT_EQ(gm.carte_mano_nord_tavolo->child_count(), 11u);
     EXPECT_EQ(gm.carte_mano_giocatore_tavolo->child_count(), 0u);
@@ -94,7 +94,7 @@ TEST_F(TurniTest, OpponentFirstGetsItsHandBeforeTheLocalOne) {
 
 TEST_F(TurniTest, RealeDealSetsAsideCode103AndLeaves58InTheStock) {
     GameManager::burracoreale = true;
-    GameManager& gm = avvia({2, 1, 1, true}, mazzo_fisso(9, true));
+    GameManager& gm = avvia({2, 1, 1, true}, mazzo_del_seme(9, true));
     fine_distribuzione();
     EXPECT_EQ(gm.carte_in_terra, codici({103}));
     EXPECT_EQ(nomi(gm.carte_in_terra_tavolo), codici({99}));
@@ -122,7 +122,7 @@ TEST_F(TurniTest, FourPlayerSeatingFirstMoverAndDeal) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.posizione);
-        std::vector<std::string> mazzo = mazzo_fisso(11);
+        std::vector<std::string> mazzo = mazzo_del_seme(11);
         std::swap(mazzo[0], *std::find(mazzo.begin(), mazzo.end(), c.primo_codice));
         GameManager& gm = avvia({4, c.posizione, 1, false}, mazzo);
         engine.step();
@@ -176,7 +176,7 @@ TEST_F(TurniTest, BadgeByRankingPoints) {
 
 TEST_F(TurniTest, OpponentInfoPanelShowsNamePointsAndBadge) {
     GameManager::player2_punti_classifica = "501";
-    GameManager& gm = avvia({2, 1, 1, true}, mazzo_fisso(3));
+    GameManager& gm = avvia({2, 1, 1, true}, mazzo_del_seme(3));
     engine.step();
     const SceneObject& pannello = *gm.panel_info_player_nord;
     EXPECT_EQ(pannello.child(0)->get_component<platform::Text>()->text(), "Nemo");
@@ -221,7 +221,7 @@ TEST_F(TurniTest, DeckThatIsNoWholeDeckIsNotDealt) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        avvia({2, 1, 1, true}, mazzo_fisso(5));
+        avvia({2, 1, 1, true}, mazzo_del_seme(5));
         GameManager::deck_string = c.rovina(mazzo_);
         platform::log::reset();
         GameManager& gm = carica();
@@ -236,7 +236,7 @@ TEST_F(TurniTest, DeckThatIsNoWholeDeckIsNotDealt) {
 }
 
 TEST_F(TurniTest, PotTwoLiesAcrossPotOneAtEveryDeal) {
-    GameManager& gm = avvia({2, 1, 1, true}, mazzo_fisso(6));
+    GameManager& gm = avvia({2, 1, 1, true}, mazzo_del_seme(6));
     fine_distribuzione();
     ASSERT_FLOAT_EQ(gm.pozzetto2_tavolo->rect().rotation, 90);
     // Setting the pots aside again, as a later hand does.

@@ -70,7 +70,7 @@ class ManoControComputer : public TurniTest {
         // here would show a different panel.
         GameManager::punteggio_finale_obbiettivo = 5000;
         GameManager::burracoreale = reale;
-        GameManager& gm = avvia({2, 1, 1, true}, mazzo_fisso(seme, reale));
+        GameManager& gm = avvia({2, 1, 1, true}, mazzo_del_seme(seme, reale));
         fine_distribuzione();
         const std::size_t carte = carte_in_scena();
 

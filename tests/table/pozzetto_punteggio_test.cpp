@@ -25,6 +25,7 @@
 #include "table/dragable.h"
 #include "table/dropzone_lista.h"
 #include "table/selectable_vek.h"
+#include "tests/table/mazzo_del_seme.h"
 #include "tests/table/table_fixture.h"
 
 namespace table_test {
@@ -32,14 +33,6 @@ namespace {
 
 using platform::SceneObject;
 using codici = std::vector<std::string>;
-
-codici mazzo_del_seme(std::uint64_t seed) {
-    codici d = common::GenerateDeck(false);
-    platform::Random r(seed);
-    for (int i = static_cast<int>(d.size()) - 1; i > 0; --i)
-        std::swap(d[static_cast<std::size_t>(i)], d[static_cast<std::size_t>(r.range(0, i + 1))]);
-    return d;
-}
 
 std::string testo(const platform::Text* t) {
     return t != nullptr ? t->text() : "<none>";

@@ -1,12 +1,14 @@
 // Many seeded matches against the computer on the fast headless clock, the
 // table's invariants checked after every frame: no card lost or doubled, the
 // local hand model in step with the hand, no crash and no turn stuck past its
-// frame budget. The matches are split in batches that run as separate tests.
+// frame budget. The matches are split in batches that run as separate tests;
+// the sanitizer build runs only the first batches.
 #include <gtest/gtest.h>
 
 #include <iostream>
 #include <string>
 
+#include "menu/servizi_tavolo.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/reset.h"
@@ -19,7 +21,11 @@ namespace table_test {
 namespace {
 
 constexpr int partite_per_lotto = 25;
+#ifdef BURRACO_SOAK_BATCHES
+constexpr int lotti = BURRACO_SOAK_BATCHES;
+#else
 constexpr int lotti = 8;
+#endif
 // A quarter of a second per frame: the same waits and flights in a fifteenth of
 // the frames.
 constexpr double passo_veloce = 0.25;
@@ -34,6 +40,7 @@ TEST_P(SoakTest, SeededMatchesKeepEveryCardInOnePlace) {
         platform::reset_process_state();
         platform::reset_services_for_tests("SoakTest." + std::to_string(GetParam()));
         platform::log::set_echo(false);
+        menu::collega_tavolo();
         platform::Engine engine(nullptr, passo_veloce);
         level1::registra_scena(engine);
         engine.register_scene("menu_scene", [](platform::Scene& s) { s.create("menu"); });

@@ -3,6 +3,7 @@
 // a data folder of the test's own.
 #include <gtest/gtest.h>
 
+#include "menu/servizi_tavolo.h"
 #include "platform/engine.h"
 #include "platform/headless_backend.h"
 #include "platform/log.h"
@@ -21,6 +22,8 @@ class TableTest : public ::testing::Test {
         platform::reset_services_for_tests(std::string(info->test_suite_name()) + "." +
                                            info->name());
         platform::log::set_echo(false);
+        // The table as the app runs it, with the menu's services in place.
+        menu::collega_tavolo();
         level1::registra_scena(engine);
     }
 

@@ -18,7 +18,7 @@ class QuattroGiocatori : public TurniTest {
   protected:
     // Table position 1; the first code's digit picks the first mover.
     GameManager& avvia_quattro(const char* primo_codice) {
-        std::vector<std::string> mazzo = mazzo_fisso(31);
+        std::vector<std::string> mazzo = mazzo_del_seme(31);
         std::swap(mazzo[0], *std::find(mazzo.begin(), mazzo.end(), primo_codice));
         GameManager& gm = avvia({4, 1, 1, false}, mazzo);
         fine_distribuzione();

@@ -22,7 +22,7 @@ using platform::SceneObject;
 class TurniLocali : public TurniTest {
   protected:
     GameManager& contro_il_computer(std::uint64_t seed = 21) {
-        GameManager& gm = avvia({2, 1, 1, true}, mazzo_fisso(seed));
+        GameManager& gm = avvia({2, 1, 1, true}, mazzo_del_seme(seed));
         fine_distribuzione();
         return gm;
     }
@@ -201,7 +201,7 @@ TEST_F(TurniLocali, DiscardThatLeavesTwoCardsInTheStockEndsTheHand) {
 // Online the discard does not pass the turn by itself: the accepted discard
 // notice does, and the opponent's moves are then polled.
 TEST_F(TurniLocali, OnlineTheAcceptedDiscardNoticePassesTheTurn) {
-    GameManager& gm = avvia({2, 1, 1, false}, mazzo_fisso(24));
+    GameManager& gm = avvia({2, 1, 1, false}, mazzo_del_seme(24));
     fine_distribuzione();
     tocca_alto(*gm.btn_deck_tavolo);
     engine.step_seconds(1);

@@ -21,7 +21,7 @@ using platform::SceneObject;
 class TurnoComputer : public TurniTest {
   protected:
     GameManager& tavolo() {
-        GameManager& gm = avvia({2, 1, 1, true}, mazzo_fisso(21));
+        GameManager& gm = avvia({2, 1, 1, true}, mazzo_del_seme(21));
         fine_distribuzione();
         return gm;
     }

@@ -1,0 +1,16 @@
+#include "common/consegna_partita.h"
+
+#include "platform/reset.h"
+
+namespace common {
+
+constinit consegna_partita consegna;
+
+namespace {
+[[maybe_unused]] const bool consegna_iniziale = [] {
+    platform::register_reset_hook("consegna_partita", [] { consegna = {}; });
+    return true;
+}();
+}  // namespace
+
+}  // namespace common

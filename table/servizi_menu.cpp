@@ -1,0 +1,39 @@
+#include "table/servizi_menu.h"
+
+#include "platform/ads.h"
+#include "platform/image.h"
+#include "platform/object.h"
+#include "platform/push.h"
+#include "platform/reset.h"
+#include "platform/review.h"
+
+namespace {
+
+servizi_menu senza_menu() {
+    servizi_menu s;
+    s.array_bot = [] { return std::vector<std::string>{}; };
+    s.openscorepanel = [](int) {};
+    s.getuserID = [] { return std::optional<std::string>{}; };
+    s.pannello_impostazioni = [](platform::SceneObject&, platform::SceneObject&) {};
+    s.restituisci_avatar_a_caso = [] { return platform::PictureRef{}; };
+    s.SizeToParent = [](platform::Image& immagine, float) {
+        return immagine.object().rect().size();
+    };
+    s.review_now_funt = [] { platform::review::review_now_funt(); };
+    s.distruggi_banner = [] { platform::ads::distruggi_banner(); };
+    s.pause_in_app_messages = [](bool pausa) { platform::push::pause_in_app_messages(pausa); };
+    return s;
+}
+
+servizi_menu servizi = senza_menu();
+
+[[maybe_unused]] const bool servizi_iniziali = [] {
+    platform::register_reset_hook("servizi_menu", [] { servizi = senza_menu(); });
+    return true;
+}();
+
+}  // namespace
+
+servizi_menu& menu_del_tavolo() {
+    return servizi;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// What the table scene asks of the menu scene. The table lies below the menu
+// and does not see it: the menu fills these in when it starts
+// (menu::collega_tavolo), and a table loaded without a menu gets the answers
+// written next to each entry. A process reset puts those answers back.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "platform/picture.h"
+
+namespace platform {
+class Image;
+class SceneObject;
+}  // namespace platform
+
+struct servizi_menu {
+    // The computer-player handles (NetworkManager.instance->array_bot); a
+    // handle's position keys the computer's fixed picture. None.
+    std::function<std::vector<std::string>()> array_bot;
+    // The panel the menu opens on the return from the table
+    // (NetworkManager.openscorepanel: 1 the score list, 3 the high scores).
+    // Nothing.
+    std::function<void(int)> openscorepanel;
+    // The player id (getuserID), none while no id is fixed. None.
+    std::function<std::optional<std::string>()> getuserID;
+    // Gives the table's settings panel its behaviour (panelsetting_script):
+    // `pannello` holds the switches as children named autoreorder_Toggle,
+    // music_Toggle, voices_Toggle, score_Toggle and notification_Toggle;
+    // `controllore` is the object that carries GameManager. Nothing: the
+    // panel shows, its switches change nothing.
+    std::function<void(platform::SceneObject& pannello, platform::SceneObject& controllore)>
+        pannello_impostazioni;
+    // A random composed avatar (avatar_creator_script.restituisci_avatar_a_caso).
+    // Null.
+    std::function<platform::PictureRef()> restituisci_avatar_a_caso;
+    // Fits a picture into its parent's box keeping its proportions
+    // (CanvasExtensions.SizeToParent) and answers the size. The size as it is.
+    std::function<platform::Vec2(platform::Image& immagine, float margine)> SizeToParent;
+    // The store-review, advertising and push wrappers of the menu. The
+    // platform's stand-ins, called directly.
+    std::function<void()> review_now_funt;
+    std::function<void()> distruggi_banner;
+    std::function<void(bool)> pause_in_app_messages;
+};
+
+// The process's one set.
+servizi_menu& menu_del_tavolo();
