@@ -4,7 +4,7 @@
 
 namespace common {
 
-constinit consegna_partita consegna;
+consegna_partita consegna;
 
 namespace {
 [[maybe_unused]] const bool consegna_iniziale = [] {
