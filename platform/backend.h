@@ -4,11 +4,13 @@
 // OS into the engine's event sink, draws the draw list in order and plays
 // sound. Game code never sees which backend runs it.
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio.h"
 #include "platform/geometry.h"
 #include "platform/input.h"
+#include "platform/keyboard.h"
 
 namespace platform {
 
@@ -26,6 +28,9 @@ struct DrawItem {
     float alpha = 1;  // product of the group transparencies above and on it
     const Image* image = nullptr;  // null when the object has no enabled image
     const Text* text = nullptr;    // null when the object has no enabled text
+    // When clipped, nothing is drawn outside clip (world coordinates).
+    bool clipped = false;
+    Rect clip;
 };
 
 // Lower-left, upper-left, upper-right, lower-right corners on screen.
@@ -45,6 +50,9 @@ class BackendEvents {
   public:
     virtual ~BackendEvents() = default;
     virtual void pointer_event(const PointerEvent& e) = 0;
+    // Text typed or pasted (UTF-8), and editing keys, for the focused entry.
+    virtual void text_typed(std::string_view /*utf8*/) {}
+    virtual void key_pressed(Key /*key*/) {}
     virtual void screen_resized(Vec2 logical_size) = 0;
     virtual void application_paused(bool paused) = 0;
     virtual void quit_requested() = 0;
@@ -66,6 +74,14 @@ class Backend {
     virtual AudioOutput& audio() = 0;
     // Frame pacing for real-time backends (a frame-rate cap without vsync).
     virtual void wait_for_next_frame() {}
+    // On while a text entry has the focus: the window takes text input (and
+    // a phone shows its keyboard).
+    virtual void set_text_input(bool /*on*/) {}
+    // The width of `content` set in the style of `style` (its font size,
+    // weight and rich-text setting), in the text's own units, as it would be
+    // drawn. The headless backend estimates it: half the font size per
+    // character shown.
+    virtual float text_width(const Text& style, std::string_view content) const;
 };
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 // The engine: owns the clock, the timed-work scheduler, the current scene,
 // input and the backend, and runs frames. One frame, in order:
 //   1. input: service ticks (e.g. the HTTP client's poll), backend events,
-//      pointer gestures
+//      pointer gestures, then typed text and keys for the focused entry
 //   2. start steps of components created in an earlier frame
 //   3. per-frame steps
 //   4. due repeating calls and routines (in the order they fell due; ties in
@@ -22,6 +22,7 @@
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/input.h"
+#include "platform/keyboard.h"
 #include "platform/scene.h"
 #include "platform/scheduler.h"
 
@@ -42,6 +43,7 @@ class Engine : public BackendEvents {
     const Clock& clock() const { return clock_; }
     Scheduler& scheduler() { return scheduler_; }
     Input& input() { return input_; }
+    Keyboard& keyboard() { return keyboard_; }
     Backend& backend() { return *backend_; }
     AudioOutput& audio() { return backend_->audio(); }
 
@@ -81,6 +83,8 @@ class Engine : public BackendEvents {
 
     // BackendEvents.
     void pointer_event(const PointerEvent& e) override { input_.queue(e); }
+    void text_typed(std::string_view utf8) override { keyboard_.type(utf8); }
+    void key_pressed(Key key) override { keyboard_.press(key); }
     void screen_resized(Vec2 logical_size) override { set_screen_size(logical_size); }
     void application_paused(bool paused) override { set_paused(paused); }
     void quit_requested() override { quit(); }
@@ -103,6 +107,8 @@ class Engine : public BackendEvents {
     Clock clock_;
     Scheduler scheduler_;
     Input input_;
+    Keyboard keyboard_;
+    bool text_input_on_ = false;  // as last told to the backend
     Vec2 screen_;
     std::map<std::string, SceneBuilder, std::less<>> builders_;
     std::unique_ptr<Scene> scene_;

@@ -17,6 +17,8 @@ class HeadlessBackend : public Backend {
     void draw(const DrawList& list) override;
     void present() override { ++presented_; }
     RecordingAudioOutput& audio() override { return audio_; }
+    void set_text_input(bool on) override { text_input_ = on; }
+    bool text_input() const { return text_input_; }
 
     // Delivered at the next input phase, as a window backend would.
     void queue_event(const PointerEvent& e) { queued_.push_back(e); }
@@ -41,6 +43,7 @@ class HeadlessBackend : public Backend {
     int presented_ = 0;
     std::size_t last_items_ = 0;
     bool keep_list_ = false;
+    bool text_input_ = false;
     DrawList last_list_;
     RecordingAudioOutput audio_;
 };

@@ -136,6 +136,10 @@ class Input {
         release(at);
     }
 
+    // Told of every press with the object it hit (null: none), before any
+    // handler hears it; the engine takes the focus from a text entry so.
+    std::function<void(const SceneObject* hit)> press_observer;
+
     bool pointer_down() const { return down_; }
     Vec2 pointer_position() const { return last_; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/clip_rect.h"
 #include "platform/group.h"
 #include "platform/headless_backend.h"
 #include "platform/image.h"
@@ -28,6 +29,7 @@ Engine::Engine(std::unique_ptr<Backend> backend, double step_seconds)
       screen_(backend_->screen_size()),
       scene_(std::make_unique<Scene>(*this, "")) {
     current_engine = this;
+    input_.press_observer = [this](const SceneObject* hit) { keyboard_.pointer_pressed(hit); };
 }
 
 Engine::~Engine() {
@@ -171,6 +173,7 @@ void Engine::step() {
         return;
     }
     input_.process(*scene_, clock_);
+    keyboard_.process();
 
     run_starts();
     run_updates();
@@ -184,6 +187,10 @@ void Engine::step() {
         perform_load(name);
     }
 
+    if (keyboard_.wants_text() != text_input_on_) {
+        text_input_on_ = !text_input_on_;
+        backend_->set_text_input(text_input_on_);
+    }
     backend_->audio().update(clock_.time());
     build_draw_list(draw_list_);
     backend_->draw(draw_list_);
@@ -313,10 +320,11 @@ void Engine::build_draw_list(DrawList& out) const {
     out.items.clear();
     out.screen_size = screen_;
     auto visit = [&](auto& self, const SceneObject& o, const Affine& parent_world,
-                     float parent_alpha) -> void {
+                     float parent_alpha, const Clip& parent_clip) -> void {
         if (!o.live()) return;
         const Affine world = parent_world * o.rect().local_to_parent();
         float alpha = parent_alpha;
+        Clip clip = parent_clip;
         const Image* image = nullptr;
         const Text* text = nullptr;
         for (const auto& c : o.components()) {
@@ -327,14 +335,17 @@ void Engine::build_draw_list(DrawList& out) const {
                 if (image == nullptr) image = i;
             } else if (auto* t = dynamic_cast<const Text*>(c.get())) {
                 if (text == nullptr) text = t;
+            } else if (dynamic_cast<const ClipRect*>(c.get()) != nullptr) {
+                clip = clip.within(world, o.rect().local_rect());
             }
         }
         if (image != nullptr || text != nullptr) {
-            out.items.push_back(DrawItem{&o, world, o.rect().local_rect(), alpha, image, text});
+            out.items.push_back(DrawItem{&o, world, o.rect().local_rect(), alpha, image, text,
+                                         clip.active, clip.box});
         }
-        for (const auto& child : o.children()) self(self, *child, world, alpha);
+        for (const auto& child : o.children()) self(self, *child, world, alpha, clip);
     };
-    visit(visit, scene_->root(), Affine{}, 1.0f);
+    visit(visit, scene_->root(), Affine{}, 1.0f, Clip{});
 }
 
 }  // namespace platform

@@ -1,6 +1,19 @@
 #include "platform/headless_backend.h"
 
+#include "platform/text.h"
+#include "platform/utf8.h"
+
 namespace platform {
+
+float Backend::text_width(const Text& style, std::string_view content) const {
+    std::size_t shown = 0;
+    if (style.rich_text) {
+        for (const TextRun& run : parse_rich_text(content)) shown += utf8::count(run.text);
+    } else {
+        shown = utf8::count(content);
+    }
+    return 0.5f * style.font_size * static_cast<float>(shown);
+}
 
 void HeadlessBackend::queue_resize(Vec2 size) {
     resize_queued_ = true;

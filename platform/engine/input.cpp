@@ -1,5 +1,6 @@
 #include "platform/input.h"
 
+#include "platform/clip_rect.h"
 #include "platform/clock.h"
 #include "platform/group.h"
 #include "platform/image.h"
@@ -28,14 +29,19 @@ bool blocks_nothing(const SceneObject& o) {
     return false;
 }
 
-void hit_visit(const SceneObject& o, const Affine& parent_world, Vec2 p, const SceneObject* ignore,
-               SceneObject*& hit) {
+void hit_visit(const SceneObject& o, const Affine& parent_world, const Clip& parent_clip, Vec2 p,
+               const SceneObject* ignore, SceneObject*& hit) {
     if (!o.live() || &o == ignore || blocks_nothing(o)) return;
     const Affine world = parent_world * o.rect().local_to_parent();
+    Clip clip = parent_clip;
+    for (auto* c : o.get_components<ClipRect>()) {
+        if (c->is_active_and_enabled()) clip = clip.within(world, o.rect().local_rect());
+    }
+    if (!clip.allows(p)) return;  // nothing below a clip shows outside it
     if (is_raycast_target(o) && o.rect().local_rect().contains(world.inverse().apply(p))) {
         hit = const_cast<SceneObject*>(&o);
     }
-    for (const auto& c : o.children()) hit_visit(*c, world, p, ignore, hit);
+    for (const auto& c : o.children()) hit_visit(*c, world, clip, p, ignore, hit);
 }
 
 // The handlers for a gesture: those on the first object, from `from` up,
@@ -77,7 +83,7 @@ unsigned TapHandler::gestures() const {
 
 SceneObject* Input::hit_test(const Scene& scene, Vec2 p, const SceneObject* ignore) {
     SceneObject* hit = nullptr;
-    hit_visit(scene.root(), Affine{}, p, ignore, hit);
+    hit_visit(scene.root(), Affine{}, Clip{}, p, ignore, hit);
     return hit;
 }
 
@@ -127,6 +133,7 @@ void Input::on_press(Scene& scene, Vec2 p, double now) {
     press_time_ = now;
     SceneObject* hit = hit_test(scene, p);
     hit_ = hit != nullptr ? hit->id() : 0;
+    if (press_observer) press_observer(hit);
     SceneObject* press_owner = nullptr;
     auto press_handlers = handlers_for(hit, gesture_press, &press_owner);
     press_target_ = press_owner != nullptr ? press_owner->id() : 0;

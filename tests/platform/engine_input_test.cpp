@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/button.h"
+#include "platform/clip_rect.h"
 #include "platform/engine.h"
 #include "platform/group.h"
 #include "platform/image.h"
@@ -238,6 +239,38 @@ TEST_F(InputTest, RotatedAndScaledObjectsAreHitByTheirRect) {
     engine.input().tap({500, 590});
     engine.step();
     EXPECT_EQ(taps, (std::vector<std::string>{"tall"}));
+}
+
+TEST_F(InputTest, AClipHidesItsSubtreeOutsideItFromDrawingAndFromThePointer) {
+    SceneObject& below = box(root, "below", {400, 300});
+    SceneObject& view = box(root, "view", {300, 300});  // 250..350
+    view.add_component<ClipRect>();
+    SceneObject& row = box(view, "row", {380, 300});  // half out to the right
+    SceneObject& inner = box(row, "inner", {380, 340});
+    inner.add_component<ClipRect>();  // 330..430 across, 290..390 up
+    SceneObject& deep = box(inner, "deep", {380, 340});
+    button(below);
+    button(row);
+    button(deep);
+
+    engine.input().tap({340, 270});  // inside the clip: the row
+    engine.input().tap({345, 345});  // inside both clips: deep
+    engine.input().tap({400, 300});  // the row's part outside the clip: what is below
+    engine.step();
+    EXPECT_EQ(taps, (std::vector<std::string>{"row", "deep", "below"}));
+
+    DrawList list;
+    engine.build_draw_list(list);
+    auto item = [&](const SceneObject& o) {
+        for (const DrawItem& i : list.items) {
+            if (i.object == &o) return i;
+        }
+        return DrawItem{};
+    };
+    EXPECT_FALSE(item(below).clipped);
+    EXPECT_TRUE(item(view).clipped);
+    EXPECT_EQ(item(row).clip, (Rect{{250, 250}, {350, 350}}));
+    EXPECT_EQ(item(deep).clip, (Rect{{330, 290}, {350, 350}}));
 }
 
 }  // namespace
