@@ -14,7 +14,8 @@
 //     topmost drop zone under the pointer (hit test ignoring the dragged
 //     subtree) gets the dragged object;
 //   - long press: held for long_press_seconds without moving past the
-//     threshold; no tap follows.
+//     threshold; no tap follows;
+//   - wheel: the first handler of it from the object under the pointer up.
 // Only one pointer (id 0) makes gestures; others are ignored.
 #include <cstdint>
 #include <deque>
@@ -30,10 +31,12 @@ class SceneObject;
 class Clock;
 
 struct PointerEvent {
-    enum class Kind : std::uint8_t { press, move, release };
+    enum class Kind : std::uint8_t { press, move, release, wheel };
     Kind kind = Kind::press;
     Vec2 position;
     int pointer = 0;
+    // Wheel notches; positive when turned away from the user (towards the top).
+    float wheel = 0;
 };
 
 struct PointerInfo {
@@ -41,6 +44,7 @@ struct PointerInfo {
     Vec2 press_position;
     Vec2 delta;  // since the previous event
     SceneObject* dragged = nullptr;
+    float wheel = 0;
 };
 
 enum Gesture : unsigned {
@@ -49,6 +53,7 @@ enum Gesture : unsigned {
     gesture_long_press = 1u << 2,
     gesture_drag = 1u << 3,
     gesture_drop = 1u << 4,
+    gesture_wheel = 1u << 5,  // the mouse wheel over the object
 };
 
 // Mixed into components that answer pointer gestures.
@@ -65,6 +70,7 @@ class PointerHandler {
     virtual void on_drag_end(const PointerInfo&) {}
     virtual bool follows_pointer() const { return false; }
     virtual void on_drop(SceneObject& /*dragged*/, const PointerInfo&) {}
+    virtual void on_wheel(const PointerInfo&) {}
 };
 
 // Taps, presses and long presses as callbacks, or overridden by a subclass
@@ -130,6 +136,7 @@ class Input {
     void press(Vec2 at) { queue({PointerEvent::Kind::press, at, 0}); }
     void move(Vec2 to) { queue({PointerEvent::Kind::move, to, 0}); }
     void release(Vec2 at) { queue({PointerEvent::Kind::release, at, 0}); }
+    void wheel(Vec2 at, float notches) { queue({PointerEvent::Kind::wheel, at, 0, notches}); }
     // Press and release at the same point, handled in the same frame.
     void tap(Vec2 at) {
         press(at);

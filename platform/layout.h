@@ -60,10 +60,20 @@ class RowLayout : public LayoutGroup {
 class ColumnLayout : public LayoutGroup {
   public:
     float spacing = 0;
+    // Sets its own rect's height to what the children, the spacing and the
+    // padding take (the content of a scroll list). Give the rect a pivot on
+    // its top edge so that the first child stays where it is.
+    bool fit_height = false;
+
+    // The height the children, the spacing and the padding take.
+    float preferred_height() const;
 
   protected:
     void place(const std::vector<SceneObject*>& children) override;
-    void append_settings(std::vector<float>& out) const override { out.push_back(spacing); }
+    void append_settings(std::vector<float>& out) const override {
+        out.push_back(spacing);
+        out.push_back(fit_height ? 1.0f : 0.0f);
+    }
 };
 
 // Cells of cell_size filled left to right, then top to bottom, starting at the

@@ -71,5 +71,8 @@ class ObjectHandle {
 // The object with this id while it lives (destroyed-but-not-yet-freed
 // objects answer null).
 SceneObject* find_object_by_id(std::uint64_t id);
+// Scene objects in being: in scenes, templates, and destroyed ones not yet
+// freed (tests check that nothing is left behind).
+std::size_t live_object_count();
 
 }  // namespace platform

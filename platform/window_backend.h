@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/audio.h"
 #include "platform/backend.h"
@@ -59,6 +60,8 @@ class WindowBackend : public Backend {
     void present() override;
     AudioOutput& audio() override;
     void wait_for_next_frame() override;
+    void set_text_input(bool on) override;
+    float text_width(const Text& style, std::string_view content) const override;
 
     // Asks the window for a logical size (reported like any resize).
     void set_logical_size(Vec2 size);

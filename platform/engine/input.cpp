@@ -108,6 +108,14 @@ void Input::process(Scene& scene, const Clock& clock) {
             case PointerEvent::Kind::release:
                 on_release(scene, e.position);
                 break;
+            case PointerEvent::Kind::wheel: {
+                const PointerInfo info{e.position, e.position, Vec2{}, nullptr, e.wheel};
+                for (PointerHandler* h :
+                     handlers_for(hit_test(scene, e.position), gesture_wheel, nullptr)) {
+                    h->on_wheel(info);
+                }
+                break;
+            }
         }
     }
     if (down_ && !dragging_ && !long_fired_ && !moved_far_ &&

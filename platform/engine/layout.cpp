@@ -98,12 +98,25 @@ void RowLayout::place(const std::vector<SceneObject*>& children) {
     }
 }
 
+float ColumnLayout::preferred_height() const {
+    const std::vector<SceneObject*> children = layout_children();
+    float content = padding.top + padding.bottom;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        content += children[i]->rect().size().y + (i > 0 ? spacing : 0);
+    }
+    return content;
+}
+
 void ColumnLayout::place(const std::vector<SceneObject*>& children) {
-    const Rect own = object().rect().local_rect();
     float content = 0;
     for (std::size_t i = 0; i < children.size(); ++i) {
         content += children[i]->rect().size().y + (i > 0 ? spacing : 0);
     }
+    if (fit_height) {
+        RectTransform& r = object().rect();
+        r.set_size(Vec2{r.size().x, content + padding.top + padding.bottom});
+    }
+    const Rect own = object().rect().local_rect();
     const float inner_w = own.size().x - padding.left - padding.right;
     const float inner_h = own.size().y - padding.top - padding.bottom;
     // From the top down: the first child is the highest.

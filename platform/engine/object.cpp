@@ -33,6 +33,10 @@ SceneObject* find_object_by_id(std::uint64_t id) {
     return it->second;
 }
 
+std::size_t live_object_count() {
+    return registry().size();
+}
+
 SceneObject* ObjectHandle::get() const {
     return id_ == 0 ? nullptr : find_object_by_id(id_);
 }

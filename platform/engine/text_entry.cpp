@@ -223,15 +223,24 @@ void TextEntry::on_pointer_press(const PointerInfo& p) {
     SceneObject& text_object = shown->object();
     const float x = text_object.rect().world_to_local().apply(p.position).x -
                     text_object.rect().local_rect().min.x;
-    std::size_t best = 0;
-    float best_distance = -1;
-    for (std::size_t b : steps()) {
-        const float d =
-            std::fabs(e->backend().text_width(*shown, std::string_view(text_).substr(0, b)) - x);
-        if (best_distance < 0 || d < best_distance) {
-            best = b;
-            best_distance = d;
+    // Widths grow with the prefix: halve the steps to the first boundary at
+    // or past the press, then take the nearer of it and the one before.
+    const std::vector<std::size_t> at = steps();
+    auto width_to = [&](std::size_t i) {
+        return e->backend().text_width(*shown, std::string_view(text_).substr(0, at[i]));
+    };
+    std::size_t lo = 0, hi = at.size() - 1;
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi) / 2;
+        if (width_to(mid) < x) {
+            lo = mid + 1;
+        } else {
+            hi = mid;
         }
+    }
+    std::size_t best = at[lo];
+    if (lo > 0 && std::fabs(width_to(lo - 1) - x) <= std::fabs(width_to(lo) - x)) {
+        best = at[lo - 1];
     }
     set_caret(best);
 }

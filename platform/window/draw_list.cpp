@@ -110,6 +110,8 @@ void draw_signature(const DrawList& list, std::string& out) {
         append_bytes(out, item.world);
         append_bytes(out, item.local_rect);
         append_bytes(out, item.alpha);
+        append_bytes(out, item.clipped);
+        if (item.clipped) append_bytes(out, item.clip);
         if (item.image != nullptr) {
             // Pictures never change once made, so the address stands for the pixels.
             append_bytes(out, item.image->picture.get());
@@ -147,10 +149,32 @@ void WindowState::draw_list(const DrawList& list) {
 
     const PixelMap to_pixels{static_cast<float>(w) / list.screen_size.x,
                              static_cast<float>(h) / list.screen_size.y, list.screen_size.y};
+    bool clipping = false;
+    SDL_Rect clip_pixels{0, 0, 0, 0};
     for (const DrawItem& item : list.items) {
+        if (item.clipped) {
+            const SDL_FPoint upper_left = to_pixels(Vec2{item.clip.min.x, item.clip.max.y});
+            const SDL_FPoint lower_right = to_pixels(Vec2{item.clip.max.x, item.clip.min.y});
+            const int x0 = std::max(0, static_cast<int>(std::floor(upper_left.x + 0.5f)));
+            const int y0 = std::max(0, static_cast<int>(std::floor(upper_left.y + 0.5f)));
+            const int x1 = std::min(w, static_cast<int>(std::floor(lower_right.x + 0.5f)));
+            const int y1 = std::min(h, static_cast<int>(std::floor(lower_right.y + 0.5f)));
+            if (x1 <= x0 || y1 <= y0) continue;  // nothing of it shows
+            const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+            if (!clipping || r.x != clip_pixels.x || r.y != clip_pixels.y || r.w != clip_pixels.w ||
+                r.h != clip_pixels.h) {
+                SDL_RenderSetClipRect(renderer, &r);
+                clip_pixels = r;
+                clipping = true;
+            }
+        } else if (clipping) {
+            SDL_RenderSetClipRect(renderer, nullptr);
+            clipping = false;
+        }
         if (item.image != nullptr) draw_image(*this, item, to_pixels);
         if (item.text != nullptr) draw_text(*this, item, to_pixels);
     }
+    if (clipping) SDL_RenderSetClipRect(renderer, nullptr);
 
     if (frame != nullptr) {
         SDL_SetRenderTarget(renderer, nullptr);

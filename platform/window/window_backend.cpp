@@ -9,6 +9,8 @@
 
 #include "platform/log.h"
 #include "platform/png.h"
+#include "platform/text.h"
+#include "platform/utf8.h"
 #include "platform/window/window_state.h"
 
 namespace platform {
@@ -17,6 +19,47 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 constexpr int max_late_skips = 4;
+
+// The editing keys a text entry takes; false for any other key.
+bool editing_key(SDL_Keycode code, Key& key) {
+    switch (code) {
+        case SDLK_BACKSPACE:
+            key = Key::backspace;
+            return true;
+        case SDLK_DELETE:
+            key = Key::delete_forward;
+            return true;
+        case SDLK_LEFT:
+            key = Key::left;
+            return true;
+        case SDLK_RIGHT:
+            key = Key::right;
+            return true;
+        case SDLK_HOME:
+            key = Key::home;
+            return true;
+        case SDLK_END:
+            key = Key::end;
+            return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            key = Key::enter;
+            return true;
+        case SDLK_ESCAPE:
+            key = Key::escape;
+            return true;
+        default:
+            return false;
+    }
+}
+
+void paste_clipboard(BackendEvents& events) {
+    if (SDL_HasClipboardText() != SDL_TRUE) return;
+    char* text = SDL_GetClipboardText();
+    if (text == nullptr) return;
+    events.text_typed(text);
+    SDL_free(text);
+}
 
 float fitting_scale(Vec2 design) {
     SDL_Rect usable{0, 0, 0, 0};
@@ -142,6 +185,8 @@ std::unique_ptr<WindowBackend> WindowBackend::create(const WindowOptions& option
     } else {
         log::write(std::string("text not drawn: ") + TTF_GetError());
     }
+    // Text input starts when a text entry takes the focus.
+    SDL_StopTextInput();
     s->pictures = std::make_unique<PictureTextures>(s->renderer);
     s->texts = std::make_unique<TextTextures>(s->renderer, options.font_folder);
     if (options.sound) start_sound(*s);
@@ -244,6 +289,37 @@ void WindowBackend::poll_events(BackendEvents& events) {
                     s.to_logical(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)),
                     0);
                 break;
+            case SDL_MOUSEWHEEL: {
+                if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+                int x = 0, y = 0;
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+                x = e.wheel.mouseX;
+                y = e.wheel.mouseY;
+#else
+                SDL_GetMouseState(&x, &y);
+#endif
+                float notches = e.wheel.preciseY;
+                if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+                PointerEvent wheel{PointerEvent::Kind::wheel,
+                                   s.to_logical(static_cast<float>(x), static_cast<float>(y)), 0,
+                                   notches};
+                events.pointer_event(wheel);
+                break;
+            }
+            case SDL_TEXTINPUT:
+                events.text_typed(e.text.text);
+                break;
+            case SDL_KEYDOWN: {
+                const bool command = (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+                if ((command && e.key.keysym.sym == SDLK_v) ||
+                    ((e.key.keysym.mod & KMOD_SHIFT) != 0 && e.key.keysym.sym == SDLK_INSERT)) {
+                    paste_clipboard(events);
+                    break;
+                }
+                Key key = Key::enter;
+                if (editing_key(e.key.keysym.sym, key)) events.key_pressed(key);
+                break;
+            }
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
@@ -312,6 +388,31 @@ void WindowBackend::draw(const DrawList& list) {
 
 void WindowBackend::present() {
     if (state_->drew_this_frame) SDL_RenderPresent(state_->renderer);
+}
+
+void WindowBackend::set_text_input(bool on) {
+    if (on) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
+float WindowBackend::text_width(const Text& style, std::string_view content) const {
+    WindowState& s = *state_;
+    if (content.empty()) return 0;
+    if (!s.texts || !s.ttf_started) return Backend::text_width(style, content);
+    // Measured as drawn, at the display's pixels; a closing word joiner
+    // keeps trailing blanks in the line.
+    Text probe(style);
+    std::string measured(content);
+    utf8::append(measured, 0x2060);
+    probe.set_text(std::move(measured));
+    probe.color = Color{0, 0, 0, 1};
+    probe.alignment = TextAlign::upper_left;
+    const int pixels = std::max(1, static_cast<int>(std::lround(style.font_size * s.scale)));
+    const TextTexture t = s.texts->get(probe, pixels, 0);
+    return static_cast<float>(t.width) * style.font_size / static_cast<float>(pixels);
 }
 
 AudioOutput& WindowBackend::audio() {
