@@ -1,5 +1,6 @@
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/log.h"
@@ -7,6 +8,9 @@
 namespace platform {
 
 namespace {
+
+std::uint64_t characters_examined = 0;
+
 int hex_digit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -27,6 +31,18 @@ bool parse_hex_color(std::string_view hex, Color& out) {
     return true;
 }
 
+// A decimal index of at most four digits, no sign, no blanks.
+bool parse_sprite_index(std::string_view digits, int& out) {
+    if (digits.empty() || digits.size() > 4) return false;
+    int value = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    out = value;
+    return true;
+}
+
 struct RunBuilder {
     std::vector<TextRun> runs;
     int bold = 0;
@@ -39,7 +55,7 @@ struct RunBuilder {
         const Color color = has_color ? colors.back() : Color{};
         if (!runs.empty()) {
             TextRun& last = runs.back();
-            if (last.bold == is_bold && last.has_color == has_color &&
+            if (last.sprite < 0 && last.bold == is_bold && last.has_color == has_color &&
                 (!has_color || last.color == color)) {
                 last.text.append(text);
                 return;
@@ -47,75 +63,171 @@ struct RunBuilder {
         }
         runs.push_back(TextRun{std::string(text), is_bold, has_color, color});
     }
+    void add_sprite(int index) {
+        const bool has_color = !colors.empty();
+        runs.push_back(
+            TextRun{{}, bold > 0, has_color, has_color ? colors.back() : Color{}, index});
+    }
 };
 
-// Applies a tag to the builder; false when it is not one we accept here.
-bool apply_tag(std::string_view tag, RunBuilder& b) {
-    if (tag == "b") {
-        ++b.bold;
-        return true;
-    }
-    if (tag == "/b") {
-        if (b.bold == 0) return false;
-        --b.bold;
-        return true;
-    }
-    if (tag == "/color") {
-        if (b.colors.empty()) return false;
-        b.colors.pop_back();
-        return true;
-    }
-    constexpr std::string_view color_prefix = "color=#";
-    if (tag.substr(0, color_prefix.size()) == color_prefix) {
-        Color c;
-        if (!parse_hex_color(tag.substr(color_prefix.size()), c)) return false;
-        b.colors.push_back(c);
-        return true;
-    }
-    return false;
+enum class TagKind { none, bold, end_bold, color, end_color, sprite, less_than };
+
+struct Tag {
+    TagKind kind = TagKind::none;
+    Color color{};
+    int sprite = 0;
+};
+
+Tag tag_of(TagKind kind) {
+    Tag t;
+    t.kind = kind;
+    return t;
 }
+
+// What a tag does to the builder as it stands; none when it is not one we
+// accept here. Looks only at the tag itself.
+Tag read_tag(std::string_view tag, const RunBuilder& b) {
+    if (tag == "b") return tag_of(TagKind::bold);
+    if (tag == "/b") return tag_of(b.bold > 0 ? TagKind::end_bold : TagKind::none);
+    if (tag == "/color") return tag_of(b.colors.empty() ? TagKind::none : TagKind::end_color);
+    if (tag == "lt") return tag_of(TagKind::less_than);
+    constexpr std::string_view color_prefix = "color=#";
+    if (tag.starts_with(color_prefix)) {
+        Tag t = tag_of(TagKind::color);
+        if (!parse_hex_color(tag.substr(color_prefix.size()), t.color)) return {};
+        return t;
+    }
+    constexpr std::string_view sprite_prefix = "sprite=";
+    if (tag.starts_with(sprite_prefix)) {
+        Tag t = tag_of(TagKind::sprite);
+        if (!parse_sprite_index(tag.substr(sprite_prefix.size()), t.sprite)) return {};
+        return t;
+    }
+    return {};
+}
+
+// Text around `at`, cut at UTF-8 character boundaries, for a log line.
+std::string excerpt(std::string_view text, std::size_t at) {
+    constexpr std::size_t before = 20, after = 40;
+    auto boundary = [&](std::size_t i) {
+        while (i > 0 && i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+            --i;
+        return i;
+    };
+    const std::size_t from = boundary(at > before ? at - before : 0);
+    const std::size_t to = boundary(std::min(text.size(), at + after));
+    std::string out = from > 0 ? "..." : "";
+    out.append(text.substr(from, to - from));
+    if (to < text.size()) out += "...";
+    return out;
+}
+
+// Bad tags are counted; the log gets one line per text, at the end.
+struct BadTags {
+    std::size_t count = 0;
+    std::size_t first_at = 0;
+
+    void note(std::size_t at) {
+        if (count++ == 0) first_at = at;
+    }
+    void log_once(std::string_view text) const {
+        if (count == 0) return;
+        log::write("rich text: " + std::to_string(count) + (count == 1 ? " tag" : " tags") +
+                   " shown as text, the first in \"" + excerpt(text, first_at) + "\"");
+    }
+};
+
+// A '<' that a writer meant as a tag rather than as "less than".
+bool looks_like_tag(std::string_view text, std::size_t open) {
+    return open + 1 < text.size() &&
+           (text[open + 1] == '/' || std::isalpha(static_cast<unsigned char>(text[open + 1])));
+}
+
 }  // namespace
 
 std::vector<TextRun> parse_rich_text(std::string_view text) {
     RunBuilder b;
+    BadTags bad;
+    const std::size_t n = text.size();
     std::size_t plain_from = 0;
     std::size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] != '<') {
-            ++i;
+    // Every character is looked at once: a candidate tag runs from a '<' to
+    // the next '>' or '<', and the scan goes on from where the candidate
+    // ended.
+    while (i < n) {
+        const std::size_t open = text.find('<', i);
+        if (open == std::string_view::npos) {
+            characters_examined += n - i;
+            break;
+        }
+        std::size_t end = open + 1;
+        while (end < n && text[end] != '>' && text[end] != '<') ++end;
+        characters_examined += end - i + (end < n ? 1 : 0);
+        if (end == n || text[end] == '<') {
+            if (looks_like_tag(text, open)) bad.note(open);
+            i = end;
             continue;
         }
-        const std::size_t close = text.find('>', i + 1);
-        const std::size_t next_open = text.find('<', i + 1);
-        const bool looks_like_tag =
-            i + 1 < text.size() &&
-            (text[i + 1] == '/' || std::isalpha(static_cast<unsigned char>(text[i + 1])));
-        if (close == std::string_view::npos ||
-            (next_open != std::string_view::npos && next_open < close)) {
-            if (looks_like_tag) {
-                log::write("rich text: unterminated tag shown as text in \"" + std::string(text) +
-                           "\"");
-            }
-            ++i;
+        const Tag tag = read_tag(text.substr(open + 1, end - open - 1), b);
+        i = end + 1;
+        if (tag.kind == TagKind::none) {
+            if (looks_like_tag(text, open)) bad.note(open);
             continue;
         }
-        const std::string_view tag = text.substr(i + 1, close - i - 1);
-        RunBuilder trial = b;
-        b.add(text.substr(plain_from, i - plain_from));
-        if (apply_tag(tag, b)) {
-            i = close + 1;
-            plain_from = i;
-            continue;
+        b.add(text.substr(plain_from, open - plain_from));
+        plain_from = i;
+        switch (tag.kind) {
+            case TagKind::bold:
+                ++b.bold;
+                break;
+            case TagKind::end_bold:
+                --b.bold;
+                break;
+            case TagKind::color:
+                b.colors.push_back(tag.color);
+                break;
+            case TagKind::end_color:
+                b.colors.pop_back();
+                break;
+            case TagKind::sprite:
+                b.add_sprite(tag.sprite);
+                break;
+            case TagKind::less_than:
+                b.add("<");
+                break;
+            case TagKind::none:
+                break;
         }
-        b = std::move(trial);  // not a tag of ours: it stays part of the text
-        if (looks_like_tag) {
-            log::write("rich text: tag <" + std::string(tag) + "> shown as text in \"" +
-                       std::string(text) + "\"");
-        }
-        i = close + 1;
     }
     b.add(text.substr(plain_from));
+    bad.log_once(text);
     return std::move(b.runs);
+}
+
+std::string escape_rich_text(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '<')
+            out += "<lt>";
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::uint64_t rich_text_characters_examined() {
+    return characters_examined;
+}
+
+bool SpriteSheet::cell(int index, int& x, int& y, int& width, int& height) const {
+    if (!picture || columns <= 0 || rows <= 0 || index < 0 || index >= count()) return false;
+    width = picture->width / columns;
+    height = picture->height / rows;
+    if (width <= 0 || height <= 0) return false;
+    x = index % columns * width;
+    y = index / columns * height;
+    return true;
 }
 
 void Text::set_text(std::string text) {

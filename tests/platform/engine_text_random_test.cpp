@@ -13,6 +13,14 @@
 #include "platform/text.h"
 
 namespace platform {
+
+void PrintTo(const TextRun& r, std::ostream* os) {
+    *os << "{\"" << r.text << "\"" << (r.bold ? " bold" : "");
+    if (r.has_color) *os << " color " << r.color.r << "," << r.color.g << "," << r.color.b;
+    if (r.sprite >= 0) *os << " sprite " << r.sprite;
+    *os << "}";
+}
+
 namespace {
 
 class TextRandomTest : public ::testing::Test {
@@ -28,6 +36,9 @@ TextRun run(std::string text, bool bold = false) {
 }
 TextRun colored(std::string text, Color c, bool bold = false) {
     return TextRun{std::move(text), bold, true, c};
+}
+TextRun sprite(int index, bool bold = false) {
+    return TextRun{{}, bold, false, {}, index};
 }
 
 TEST_F(TextRandomTest, RichTextTagsBecomeRuns) {
@@ -47,6 +58,10 @@ TEST_F(TextRandomTest, RichTextTagsBecomeRuns) {
         {"<b>open to the end", {run("open to the end", true)}},
         {"<b>x</b><b>y</b>", {run("xy", true)}},
         {"3 < 4 and 5 > 2", {run("3 < 4 and 5 > 2")}},
+        {"ciao<sprite=3><sprite=3>!", {run("ciao"), sprite(3), sprite(3), run("!")}},
+        {"<b>a<sprite=0>b</b>", {run("a", true), sprite(0, true), run("b", true)}},
+        {"<sprite=9999>", {sprite(9999)}},
+        {"<lt>b>x<lt>/b>", {run("<b>x</b>")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -69,12 +84,68 @@ TEST_F(TextRandomTest, MalformedTagsAreShownLiterallyAndLogged) {
         {"<i>x</i>", {run("<i>x</i>")}},
         {"<b", {run("<b")}},
         {"<b>a<b</b>", {run("a<b", true)}},
+        {"<sprite=>", {run("<sprite=>")}},
+        {"<sprite=-1>", {run("<sprite=-1>")}},
+        {"<sprite=10000>", {run("<sprite=10000>")}},
+        {"<sprite=2 >", {run("<sprite=2 >")}},
+        {"<sprite=0x1>", {run("<sprite=0x1>")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         log::reset();
         EXPECT_EQ(parse_rich_text(c.text), c.runs);
         EXPECT_TRUE(log::contains("rich text"));
+    }
+}
+
+TEST_F(TextRandomTest, EscapedTextShowsAsTypedBesideRealTags) {
+    const std::string typed[] = {"<b>not bold</b>", "<sprite=1>", "<lt>",
+                                 "a<<b>>",          "<",          "<color=#FF0000>"};
+    for (const std::string& t : typed) {
+        SCOPED_TRACE(t);
+        log::reset();
+        EXPECT_EQ(parse_rich_text(escape_rich_text(t)), (std::vector<TextRun>{run(t)}));
+        EXPECT_EQ(parse_rich_text(escape_rich_text(t) + "<sprite=2>"),
+                  (std::vector<TextRun>{run(t), sprite(2)}));
+        EXPECT_TRUE(log::lines().empty());
+    }
+}
+
+// Texts of 64 KiB built to make a parser rescan or log the whole text per
+// tag: the work must stay in proportion to the length and the log must get
+// one short line.
+TEST_F(TextRandomTest, HostileTextsTakeLinearWorkAndOneShortLogLine) {
+    auto repeat = [](std::string_view piece) {
+        std::string s;
+        while (s.size() < 64 * 1024) s += piece;
+        return s;
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"unterminated tags", repeat("<a"), true},
+        {"lone openers", repeat("<"), false},
+        {"unknown closed tags", repeat("<i>"), true},
+        {"tags without a closer", repeat("x</b>"), true},
+        {"many good tags", repeat("<b>x</b><sprite=1>"), false},
+        {"deep nesting", repeat("<color=#102030>"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log::reset();
+        const std::uint64_t before = rich_text_characters_examined();
+        (void)parse_rich_text(c.text);
+        const std::uint64_t examined = rich_text_characters_examined() - before;
+        EXPECT_LE(examined, 2 * c.text.size());
+        EXPECT_GE(examined, c.text.size());
+        ASSERT_EQ(log::lines().size(), c.logged ? 1u : 0u);
+        if (c.logged) {
+            EXPECT_LE(log::lines()[0].size(), 160u) << log::lines()[0];
+            EXPECT_NE(log::lines()[0].find("shown as text"), std::string::npos);
+        }
     }
 }
 
