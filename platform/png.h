@@ -2,7 +2,8 @@
 // PNG pictures: decode (bytes or a file into a Picture) and encode (a Picture
 // into PNG bytes or a file). Bytes often come from the game server, so a
 // decode refuses anything that is not a whole, sane PNG, including pictures
-// wider or taller than max_side, before it allocates their pixels.
+// wider or taller than the caller's side limit, before it allocates their
+// pixels.
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -14,13 +15,17 @@
 
 namespace platform::png {
 
+// The project's own pictures.
 inline constexpr int max_side = 4096;
+// A picture from the game server is a profile picture, which the server
+// takes up to 1024 px a side: anything larger is refused unread.
+inline constexpr int server_picture_max_side = 1024;
 
 enum class PngError {
     none,
     not_png,    // not a PNG at all (or empty)
     damaged,    // a PNG whose data is broken or cut short
-    too_large,  // wider or taller than max_side
+    too_large,  // wider or taller than the side limit
     io_error,   // the file could not be read or written
 };
 
@@ -33,7 +38,8 @@ struct Decoded {
 };
 
 // `name` goes into the picture for logs and lookups.
-Decoded decode(std::span<const std::uint8_t> bytes, std::string name = {});
+Decoded decode(std::span<const std::uint8_t> bytes, std::string name = {},
+               int side_limit = max_side);
 // Empty when the picture is empty or its pixels do not match its size.
 std::vector<std::uint8_t> encode(const Picture& picture);
 

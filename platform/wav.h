@@ -11,6 +11,9 @@
 
 namespace platform::wav {
 
+// The most channels the window's mixer converts (SDL's audio converter).
+inline constexpr int max_channels = 8;
+
 // Null for anything but a whole 16-bit PCM WAV; `source` names the bytes in
 // the log line.
 AudioClipRef decode(std::span<const std::uint8_t> bytes, std::string name,

@@ -61,7 +61,8 @@ platform::Routine scarica_avatar(platform::Image* seat, std::string user_sql_Id,
         platform::log::write(risposta.message);
     } else {
         platform::png::Decoded d =
-            platform::png::decode(risposta.bytes(), "images_profile/" + user_sql_Id);
+            platform::png::decode(risposta.bytes(), "images_profile/" + user_sql_Id,
+                                  platform::png::server_picture_max_side);
         if (!d.ok()) {
             platform::log::write("reading " + nome_seat + ": not a picture (" + d.message + ")");
         } else if (seat != nullptr) {

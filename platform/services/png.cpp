@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -17,7 +18,7 @@ Decoded failure(PngError error, std::string message) {
 }
 }  // namespace
 
-Decoded decode(std::span<const std::uint8_t> bytes, std::string name) {
+Decoded decode(std::span<const std::uint8_t> bytes, std::string name, int side_limit) {
     if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0)
         return failure(PngError::not_png, "not a PNG");
 
@@ -28,8 +29,8 @@ Decoded decode(std::span<const std::uint8_t> bytes, std::string name) {
         png_image_free(&image);
         return d;
     }
-    if (image.width == 0 || image.height == 0 || image.width > max_side ||
-        image.height > max_side) {
+    const auto limit = static_cast<png_uint_32>(std::max(side_limit, 0));
+    if (image.width == 0 || image.height == 0 || image.width > limit || image.height > limit) {
         Decoded d = failure(PngError::too_large, "picture of " + std::to_string(image.width) + "x" +
                                                      std::to_string(image.height) +
                                                      " is larger than allowed");

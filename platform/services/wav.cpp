@@ -45,6 +45,9 @@ AudioClipRef decode(std::span<const std::uint8_t> b, std::string name, const std
         } else if (std::memcmp(&b[at], "data", 4) == 0) {
             if (format != 1 || bits != 16 || channels < 1 || rate < 1)
                 return refuse(source, "not 16-bit PCM");
+            if (channels > max_channels) return refuse(source, "too many channels");
+            if (len % (2u * static_cast<std::uint32_t>(channels)) != 0)
+                return refuse(source, "partial last frame");
             auto clip = std::make_shared<AudioClip>();
             clip->name = std::move(name);
             clip->sample_rate = rate;

@@ -96,6 +96,26 @@ TEST_F(PngTest, GarbageAndOversizeGiveDefinedFailures) {
     EXPECT_TRUE(png::decode(png::encode(sample(png::max_side, 1))).ok());
 }
 
+TEST_F(PngTest, APictureFromTheServerIsHeldToAProfilePicturesSize) {
+    constexpr int side = png::server_picture_max_side;
+    struct Case {
+        int width, height;
+        bool from_server_ok;
+    };
+    for (Case c : {Case{side, 1, true}, Case{side + 1, 1, false}, Case{1, side + 1, false},
+                   Case{png::max_side, png::max_side / 256, false}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        const auto bytes = png::encode(sample(c.width, c.height));
+        const auto d = png::decode(bytes, "images_profile/7", png::server_picture_max_side);
+        EXPECT_EQ(d.ok(), c.from_server_ok) << d.message;
+        if (!c.from_server_ok) {
+            EXPECT_EQ(d.error, PngError::too_large);
+        }
+        // The project's own pictures keep the larger limit.
+        EXPECT_TRUE(png::decode(bytes).ok());
+    }
+}
+
 TEST_F(PngTest, PicturesThatCannotBeEncodedGiveNothing) {
     Picture mismatched = sample(4, 4);
     mismatched.rgba.pop_back();

@@ -79,7 +79,7 @@ TEST_F(WavTest, AnythingButAWhole16BitPcmFileIsRefusedWithItsReason) {
         Bytes bytes;
         const char* motivo;
     };
-    Bytes otto, virgola, prima_i_dati, corto, senza_dati;
+    Bytes otto, virgola, prima_i_dati, corto, senza_dati, nove_canali, mezzo_frame, byte_dispari;
     chunk(otto, "fmt ", fmt(1, 1, 8000, 8), 16);
     chunk(otto, "data", dati, 4);
     chunk(virgola, "fmt ", fmt(3, 1, 8000, 16), 16);
@@ -89,6 +89,12 @@ TEST_F(WavTest, AnythingButAWhole16BitPcmFileIsRefusedWithItsReason) {
     chunk(corto, "fmt ", fmt(1, 1, 8000, 16), 16);
     chunk(corto, "data", dati, 400);
     chunk(senza_dati, "fmt ", fmt(1, 1, 8000, 16), 16);
+    chunk(nove_canali, "fmt ", fmt(1, 9, 8000, 16), 16);
+    chunk(nove_canali, "data", Bytes(18 * 4, 0), 18 * 4);
+    chunk(mezzo_frame, "fmt ", fmt(1, 2, 8000, 16), 16);
+    chunk(mezzo_frame, "data", samples({1, 2, 3}), 6);
+    chunk(byte_dispari, "fmt ", fmt(1, 1, 8000, 16), 16);
+    chunk(byte_dispari, "data", Bytes{1, 2, 3}, 3);
     const Caso casi[] = {
         {"empty", {}, "not a WAV file"},
         {"not RIFF", Bytes(44, 'x'), "not a WAV file"},
@@ -97,6 +103,9 @@ TEST_F(WavTest, AnythingButAWhole16BitPcmFileIsRefusedWithItsReason) {
         {"samples before the format", riff(prima_i_dati), "not 16-bit PCM"},
         {"data longer than the file", riff(corto), "cut short"},
         {"no data chunk", riff(senza_dati), "no sound data"},
+        {"nine channels", riff(nove_canali), "too many channels"},
+        {"stereo ending after one channel", riff(mezzo_frame), "partial last frame"},
+        {"odd byte count", riff(byte_dispari), "partial last frame"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -104,6 +113,10 @@ TEST_F(WavTest, AnythingButAWhole16BitPcmFileIsRefusedWithItsReason) {
         EXPECT_EQ(wav::decode(c.bytes, "x", "file.wav"), nullptr);
         EXPECT_TRUE(platform::log::contains(std::string("file.wav (") + c.motivo + ")"));
     }
+    Bytes otto_canali;
+    chunk(otto_canali, "fmt ", fmt(1, wav::max_channels, 8000, 16), 16);
+    chunk(otto_canali, "data", Bytes(16 * 3, 0), 16 * 3);
+    EXPECT_NE(wav::decode(riff(otto_canali), "x", "file.wav"), nullptr);
 }
 
 TEST_F(WavTest, AFileIsNamedByItsStemUnlessNamed) {
