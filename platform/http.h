@@ -6,8 +6,15 @@
 // on the network.
 //
 // Every request has a time-out (timeout_seconds(), 10 s unless set), after
-// which it ends as a time-out error. A request whose Pending nobody holds any
-// more still runs to its end and its reply is dropped: game code posts some
+// which it ends as a time-out error, and a reply size cap (max_reply_bytes(),
+// 4 MiB unless set: the largest reply the game reads is a profile picture,
+// which the server keeps under 2 MiB). A reply that declares a length over
+// the cap is refused before its body is read; one that grows past it is cut
+// off there; either ends as a too_large error with no body.
+//
+// One poll() takes in at most poll_byte_budget bytes of replies (plus one
+// network read); transfers beyond that wait, paused, for the next frame. A request whose Pending
+// nobody holds any more still runs to its end and its reply is dropped: game code posts some
 // notices without reading the answer, and the server must still get them.
 //
 // The log gets one line per failed request with its method and URL without
@@ -27,6 +34,7 @@ enum class HttpError {
     network,      // no connection, refused, name not resolved, broken transfer
     timeout,      // the request's time-out ran out
     http_status,  // the server answered with a status of 400 or more
+    too_large,    // the reply was over the size cap
 };
 
 struct HttpReply {
@@ -77,6 +85,16 @@ std::size_t in_flight();
 void set_timeout_seconds(double seconds);
 double timeout_seconds();
 
+inline constexpr std::size_t default_max_reply_bytes = 4u << 20;
+// Applies to requests started from now on; 0 restores the default.
+void set_max_reply_bytes(std::size_t bytes);
+std::size_t max_reply_bytes();
+
+inline constexpr std::size_t poll_byte_budget = 256u << 10;
+// Reply bytes taken in since start-up: what poll() has done, for tests that
+// bound it.
+std::uint64_t bytes_received();
+
 // Percent-encoding of one form or query value (letters, digits and "-._~"
 // stay, a blank becomes "%20").
 std::string percent_encode(std::string_view text);
@@ -84,7 +102,8 @@ std::string percent_encode(std::string_view text);
 std::string encode_form(const Form& fields);
 
 // Abandons every request in flight without resolving it, closes the
-// connections kept for reuse and restores the default time-out (tests).
+// connections kept for reuse and restores the default time-out and size cap
+// (tests).
 void reset();
 
 }  // namespace http

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <list>
@@ -26,6 +27,12 @@ namespace http {
 namespace {
 
 constexpr double default_timeout_seconds = 10.0;
+// The most curl hands the write callback at once.
+constexpr long read_buffer_bytes = CURL_MAX_WRITE_SIZE;
+
+std::uint64_t total_received = 0;
+// What is left of this poll's byte budget; below zero once it is spent.
+long long budget_left = 0;
 
 struct Request {
     CURL* easy = nullptr;
@@ -33,6 +40,9 @@ struct Request {
     curl_slist* headers = nullptr;
     Pending<HttpReply> reply;
     std::string received;
+    std::size_t max_bytes = default_max_reply_bytes;
+    bool over_cap = false;
+    bool paused = false;
     std::string method;
     std::string log_url;
     char error_text[CURL_ERROR_SIZE] = {};
@@ -58,8 +68,21 @@ std::string loggable(const std::string& url) {
 }
 
 std::size_t collect(char* data, std::size_t size, std::size_t count, void* user) {
-    static_cast<Request*>(user)->received.append(data, size * count);
-    return size * count;
+    auto* request = static_cast<Request*>(user);
+    const std::size_t bytes = size * count;
+    if (bytes > request->max_bytes - std::min(request->max_bytes, request->received.size())) {
+        request->over_cap = true;
+        return 0;  // curl ends the transfer with a write error
+    }
+    // curl keeps a refused chunk and hands it over again once unpaused.
+    if (budget_left <= 0) {
+        request->paused = true;
+        return CURL_WRITEFUNC_PAUSE;
+    }
+    request->received.append(data, bytes);
+    total_received += bytes;
+    budget_left -= static_cast<long long>(bytes);
+    return bytes;
 }
 
 class Client {
@@ -86,6 +109,10 @@ class Client {
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+        curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, read_buffer_bytes);
+        request->max_bytes = max_reply;
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                         static_cast<curl_off_t>(request->max_bytes));
         // Without this curl waits for a "100 Continue" before larger bodies.
         request->headers = curl_slist_append(request->headers, "Expect:");
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, request->headers);
@@ -99,6 +126,18 @@ class Client {
 
     void poll() {
         if (active_.empty()) return;
+        budget_left = static_cast<long long>(poll_byte_budget);
+        // Paused transfers go on first, the one paused longest at the front,
+        // so that a large reply does not starve the others.
+        std::vector<Request*> waiting;
+        for (auto& request : active_)
+            if (request->paused) waiting.push_back(request.get());
+        for (Request* request : waiting) {
+            if (budget_left <= 0) break;
+            request->paused = false;
+            curl_easy_pause(request->easy, CURLPAUSE_CONT);
+            if (!request->paused) move_to_back(request);
+        }
         int running = 0;
         curl_multi_perform(multi_, &running);
         int left = 0;
@@ -110,6 +149,7 @@ class Client {
 
     std::size_t in_flight() const { return active_.size(); }
     double timeout = default_timeout_seconds;
+    std::size_t max_reply = default_max_reply_bytes;
 
     void drop_all() {
         for (auto& request : active_) curl_multi_remove_handle(multi_, request->easy);
@@ -124,6 +164,15 @@ class Client {
     }
 
   private:
+    void move_to_back(Request* request) {
+        for (auto it = active_.begin(); it != active_.end(); ++it) {
+            if (it->get() == request) {
+                active_.splice(active_.end(), active_, it);
+                return;
+            }
+        }
+    }
+
     bool ensure_multi() {
         if (multi_) return true;
         static bool global = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
@@ -149,7 +198,11 @@ class Client {
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         reply.status = static_cast<int>(status);
         reply.body = std::move(request->received);
-        if (result == CURLE_OK) {
+        if (request->over_cap || result == CURLE_FILESIZE_EXCEEDED) {
+            reply.error = HttpError::too_large;
+            reply.body.clear();
+            reply.message = "reply larger than " + std::to_string(request->max_bytes) + " bytes";
+        } else if (result == CURLE_OK) {
             if (status >= 400) {
                 reply.error = HttpError::http_status;
                 reply.message = "HTTP status " + std::to_string(status);
@@ -264,9 +317,21 @@ double timeout_seconds() {
     return client().timeout;
 }
 
+void set_max_reply_bytes(std::size_t bytes) {
+    client().max_reply = bytes > 0 ? bytes : default_max_reply_bytes;
+}
+std::size_t max_reply_bytes() {
+    return client().max_reply;
+}
+
+std::uint64_t bytes_received() {
+    return total_received;
+}
+
 void reset() {
     client().shut_down();
     client().timeout = default_timeout_seconds;
+    client().max_reply = default_max_reply_bytes;
 }
 
 }  // namespace http

@@ -1,6 +1,7 @@
 #include "platform/http.h"
 
 #include <arpa/inet.h>
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -86,6 +87,24 @@ class HttpTest : public ::testing::Test {
             res.status = 404;
             res.set_content("not here", "text/plain");
         });
+        // n bytes of a repeating pattern, with their length declared or sent
+        // in chunks without one.
+        server_.Get("/sized", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(pattern(std::stoul(req.get_param_value("n"))),
+                            "application/octet-stream");
+        });
+        server_.Get("/chunked", [](const httplib::Request& req, httplib::Response& res) {
+            const std::size_t n = std::stoul(req.get_param_value("n"));
+            res.set_chunked_content_provider(
+                "application/octet-stream", [n](std::size_t offset, httplib::DataSink& sink) {
+                    if (offset >= n) {
+                        sink.done();
+                        return true;
+                    }
+                    const std::string piece = pattern(n).substr(offset, 8192);
+                    return sink.write(piece.data(), piece.size());
+                });
+        });
         server_.Post("/slow.php", [this](const httplib::Request&, httplib::Response& res) {
             slow_gate_.wait();
             res.set_content("too late", "text/plain");
@@ -121,6 +140,12 @@ class HttpTest : public ::testing::Test {
             std::this_thread::sleep_for(1ms);
         }
         return frames;
+    }
+
+    static std::string pattern(std::size_t n) {
+        std::string s(n, '\0');
+        for (std::size_t i = 0; i < n; ++i) s[i] = static_cast<char>(i * 7 + i / 251);
+        return s;
     }
 
     static int closed_port() {
@@ -243,6 +268,68 @@ TEST_F(HttpTest, FailuresGiveDefinedRepliesAndLogLinesWithoutValues) {
         EXPECT_TRUE(platform::log::contains(c.logged));
         EXPECT_FALSE(platform::log::contains("secret"));
     }
+}
+
+TEST_F(HttpTest, RepliesOverTheSizeCapEndAsTooLargeWithoutBeingKept) {
+    constexpr std::size_t cap = 64 * 1024;
+    struct Case {
+        const char* path;
+        std::size_t size;
+        bool fits;
+        std::size_t most_taken;  // reply bytes the client may take in
+    };
+    const Case cases[] = {
+        {"/sized", cap, true, cap},
+        {"/sized", cap + 1, false, 0},  // refused on its declared length
+        {"/sized", 64 * cap, false, 0},
+        {"/chunked", cap, true, cap},
+        {"/chunked", 16 * cap, false, cap},  // no length: cut off at the cap
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " " + std::to_string(c.size));
+        platform::log::reset();
+        http::set_max_reply_bytes(cap);
+        const std::uint64_t before = http::bytes_received();
+        auto reply = http::get(url(c.path) + "?n=" + std::to_string(c.size));
+        step_frames(reply);
+        ASSERT_TRUE(reply.ready());
+        const HttpReply& r = reply.value();
+        EXPECT_LE(http::bytes_received() - before, c.most_taken);
+        if (c.fits) {
+            EXPECT_TRUE(r.ok()) << r.message;
+            EXPECT_EQ(r.body, pattern(c.size));
+        } else {
+            EXPECT_EQ(r.error, HttpError::too_large) << r.message;
+            EXPECT_TRUE(r.body.empty());
+            EXPECT_TRUE(platform::log::contains("larger than 65536 bytes"));
+        }
+    }
+}
+
+// The largest reply the game reads, a profile picture just under the
+// server's 2 MiB, fits the default cap and comes in over several frames.
+TEST_F(HttpTest, OnePollTakesInABoundedAmountOfAReply) {
+    constexpr std::size_t picture = 2 * 1024 * 1024 - 1;
+    auto large = http::get(url("/sized?n=") + std::to_string(picture));
+    auto chunked = http::get(url("/chunked?n=") + std::to_string(picture / 2));
+    std::uint64_t most = 0;
+    int frames_with_data = 0;
+    for (int frames = 0; (!large.ready() || !chunked.ready()) && frames < 30000; ++frames) {
+        const std::uint64_t before = http::bytes_received();
+        http::poll();
+        const std::uint64_t taken = http::bytes_received() - before;
+        most = std::max(most, taken);
+        frames_with_data += taken > 0;
+        // Time for the server to fill the socket, as a slow frame gives it.
+        std::this_thread::sleep_for(3ms);
+    }
+    ASSERT_TRUE(large.ready() && chunked.ready());
+    EXPECT_TRUE(large.value().ok()) << large.value().message;
+    EXPECT_EQ(large.value().body, pattern(picture));
+    EXPECT_EQ(chunked.value().body, pattern(picture / 2));
+    EXPECT_LE(most, http::poll_byte_budget + CURL_MAX_WRITE_SIZE);
+    EXPECT_GE(frames_with_data,
+              static_cast<int>(picture * 3 / 2 / (http::poll_byte_budget + CURL_MAX_WRITE_SIZE)));
 }
 
 TEST_F(HttpTest, DroppedRequestStillReachesTheServer) {
