@@ -31,7 +31,7 @@ namespace platform {
 
 enum class HttpError {
     none,
-    network,      // no connection, refused, name not resolved, broken transfer
+    network,      // no connection, refused, name not resolved, broken transfer or reply
     timeout,      // the request's time-out ran out
     http_status,  // the server answered with a status of 400 or more
     too_large,    // the reply was over the size cap

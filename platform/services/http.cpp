@@ -202,6 +202,10 @@ class Client {
             reply.error = HttpError::too_large;
             reply.body.clear();
             reply.message = "reply larger than " + std::to_string(request->max_bytes) + " bytes";
+        } else if (result == CURLE_OK && (status < 100 || status > 599)) {
+            // curl reads some broken status lines as a number it cannot be.
+            reply.error = HttpError::network;
+            reply.message = "no valid HTTP status in the reply (" + std::to_string(status) + ")";
         } else if (result == CURLE_OK) {
             if (status >= 400) {
                 reply.error = HttpError::http_status;

@@ -332,6 +332,34 @@ TEST_F(HttpTest, OnePollTakesInABoundedAmountOfAReply) {
               static_cast<int>(picture * 3 / 2 / (http::poll_byte_budget + CURL_MAX_WRITE_SIZE)));
 }
 
+// A raw socket answers one request with a broken status line that curl reads
+// as status 1.
+TEST_F(HttpTest, AReplyWithoutAValidStatusIsANetworkError) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    socklen_t length = sizeof address;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    std::thread answer([listener] {
+        const int fd = ::accept(listener, nullptr, nullptr);
+        char buffer[2048];
+        (void)::recv(fd, buffer, sizeof buffer, 0);
+        const std::string reply = "HTTP/21.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+        (void)::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
+        ::close(fd);
+    });
+    auto reply = http::get("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/x");
+    step_frames(reply);
+    answer.join();
+    ::close(listener);
+    ASSERT_TRUE(reply.ready());
+    EXPECT_EQ(reply.value().error, HttpError::network) << reply.value().status;
+    EXPECT_TRUE(platform::log::contains("no valid HTTP status"));
+}
+
 TEST_F(HttpTest, DroppedRequestStillReachesTheServer) {
     gate_.open();
     (void)http::post_form(url("/notifica_mossa_al_server.php"), {{"message_control", "1"}});
