@@ -6,10 +6,15 @@
 //
 // A value has the type it was last written with. Reading it as another type
 // answers the caller's default, as an absent key does; has_key() still says
-// true. A database that cannot be read is set aside (renamed with a
-// ".corrupt-<time>" suffix, never overwritten) and a fresh store begins, with
-// one log line; if no file can be opened at all the store keeps its values in
-// memory for the session.
+// true.
+//
+// Only a database that SQLite reports as damaged (corrupt, or not a database)
+// is set aside (renamed with a ".corrupt-<time>" suffix, never overwritten)
+// and a fresh store begins, with one log line. A database locked by another
+// connection is waited for up to busy_timeout_ms at each step; a read-only
+// one is read, and writes to it fail with a log line. When the file cannot be
+// used at all (still locked, a folder that holds no file) the store keeps its
+// values in memory for the session and leaves the file as it is.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -22,6 +27,7 @@ namespace platform {
 class SettingsStore {
   public:
     static constexpr const char* file_name = "settings.db";
+    static constexpr int busy_timeout_ms = 2000;
 
     SettingsStore() = default;
     ~SettingsStore();
@@ -34,6 +40,8 @@ class SettingsStore {
     bool open(const std::filesystem::path& folder);
     void close();
     bool is_open() const { return db_ != nullptr; }
+    // Open on a file that can only be read.
+    bool read_only() const { return read_only_; }
     // The database file, empty while closed or in memory.
     const std::filesystem::path& path() const { return path_; }
 
@@ -52,7 +60,8 @@ class SettingsStore {
 
   private:
     enum class Kind { integer = 1, real = 2, text = 3 };
-    bool open_file(const std::filesystem::path& file);
+    enum class Opened { ok, damaged, busy, failed };
+    Opened open_file(const std::filesystem::path& file);
     bool open_memory();
     bool prepare_statements();
     void finalize_statements();
@@ -75,6 +84,7 @@ class SettingsStore {
     sqlite3_stmt* remove_all_ = nullptr;
     std::filesystem::path path_;
     std::string open_problem_;  // why the last open_file() failed
+    bool read_only_ = false;
 };
 
 // The process-wide store, opened in files::data_folder() on first use.

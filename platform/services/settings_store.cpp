@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <ctime>
-#include <optional>
 #include <system_error>
 
 #include "platform/files.h"
@@ -28,26 +27,57 @@ std::string utc_stamp() {
     return text;
 }
 
-bool exec(sqlite3* db, const char* sql) {
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+// A file path as the path of a "file:" URI.
+std::string uri_path(const fs::path& file) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : file.string()) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                           (c >= '0' && c <= '9') || c == '/' || c == '-' || c == '.' || c == '_' ||
+                           c == '~';
+        if (plain) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
 }
 
-// "ok" from quick_check, or the first problem it reports.
-std::optional<std::string> check_problem(sqlite3* db) {
+int exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
+
+bool is_busy(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// The result of quick_check: SQLITE_OK when it answers "ok", SQLITE_CORRUPT
+// when it finds a problem (in `problem`), or the error that stopped it.
+int check(sqlite3* db, std::string& problem) {
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &statement, nullptr) != SQLITE_OK)
-        return std::string(sqlite3_errmsg(db));
-    std::optional<std::string> problem;
-    int rc = sqlite3_step(statement);
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &statement, nullptr);
+    if (rc != SQLITE_OK) {
+        problem = sqlite3_errmsg(db);
+        return rc;
+    }
+    rc = sqlite3_step(statement);
     if (rc == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        std::string answer = text ? text : "";
-        if (answer != "ok") problem = answer;
+        const std::string answer = text ? text : "";
+        rc = SQLITE_OK;
+        if (answer != "ok") {
+            problem = answer;
+            rc = SQLITE_CORRUPT;
+        }
     } else {
         problem = sqlite3_errmsg(db);
     }
     sqlite3_finalize(statement);
-    return problem;
+    return rc;
 }
 
 }  // namespace
@@ -61,13 +91,27 @@ bool SettingsStore::open(const fs::path& folder) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     fs::path file = folder / file_name;
-    if (open_file(file)) return true;
-    if (fs::exists(file, ec) && fs::file_size(file, ec) > 0) {
-        path_ = file;
-        set_aside_and_restart(open_problem_.empty() ? "cannot be opened" : open_problem_);
-        return !path_.empty();
+    switch (open_file(file)) {
+        case Opened::ok:
+            if (read_only_)
+                log::write("settings store: " + file.string() +
+                           " can only be read; changes will not be kept");
+            return true;
+        case Opened::damaged:
+            path_ = file;
+            set_aside_and_restart(open_problem_);
+            return !path_.empty();
+        case Opened::busy:
+            log::write("settings store: " + file.string() +
+                       " stayed locked by another connection (" + open_problem_ +
+                       "); left as it is, keeping settings in memory");
+            break;
+        case Opened::failed:
+            log::write("settings store: cannot open " + file.string() +
+                       (open_problem_.empty() ? "" : " (" + open_problem_ + ")") +
+                       "; left as it is, keeping settings in memory");
+            break;
     }
-    log::write("settings store: cannot open " + file.string() + "; keeping settings in memory");
     open_memory();
     return false;
 }
@@ -77,45 +121,61 @@ void SettingsStore::close() {
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
     path_.clear();
+    read_only_ = false;
 }
 
-bool SettingsStore::open_file(const fs::path& file) {
+SettingsStore::Opened SettingsStore::open_file(const fs::path& file) {
     close();
     open_problem_.clear();
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
+    int rc =
+        sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    auto fail = [&](int code) {
+        if (open_problem_.empty()) open_problem_ = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
         close();
-        return false;
-    }
+        if (is_damage(code)) return Opened::damaged;
+        if (is_busy(code)) return Opened::busy;
+        return Opened::failed;
+    };
+    if (rc != SQLITE_OK) return fail(rc);
     path_ = file;
+    sqlite3_busy_timeout(db_, busy_timeout_ms);
+    // The file is opened at the first read; SQLite opens one it may not
+    // write read-only.
+    rc = check(db_, open_problem_);
+    if ((rc & 0xff) == SQLITE_READONLY || (rc & 0xff) == SQLITE_CANTOPEN) {
+        // A WAL database needs its -shm file, which a folder we may not write
+        // cannot get: read it as a file nobody changes.
+        close();
+        open_problem_.clear();
+        const std::string uri = "file:" + uri_path(file) + "?immutable=1";
+        rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (rc != SQLITE_OK) return fail(rc);
+        path_ = file;
+        rc = check(db_, open_problem_);
+    }
+    if (rc != SQLITE_OK) return fail(rc);
+    read_only_ = sqlite3_db_readonly(db_, "main") == 1;
     // WAL with FULL sync: a commit is on the disk when the write returns, and
     // a crash mid-write leaves the previous state.
-    bool ok = exec(db_, "PRAGMA journal_mode=WAL") && exec(db_, "PRAGMA synchronous=FULL");
-    if (ok) {
-        if (auto problem = check_problem(db_)) {
-            open_problem_ = *problem;
-            ok = false;
-        }
+    if (!read_only_) {
+        if ((rc = exec(db_, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(rc);
+        if ((rc = exec(db_, "PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(rc);
     }
-    ok = ok &&
-         exec(db_,
-              "CREATE TABLE IF NOT EXISTS settings("
-              "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)") &&
-         prepare_statements();
-    if (!ok) {
-        if (open_problem_.empty()) open_problem_ = sqlite3_errmsg(db_);
-        close();
-        return false;
-    }
-    return true;
+    if (!read_only_ &&
+        (rc = exec(db_,
+                   "CREATE TABLE IF NOT EXISTS settings("
+                   "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)")) != SQLITE_OK)
+        return fail(rc);
+    if (!prepare_statements()) return fail(sqlite3_errcode(db_));
+    return Opened::ok;
 }
 
 bool SettingsStore::open_memory() {
     close();
     if (sqlite3_open(":memory:", &db_) != SQLITE_OK ||
-        !exec(db_,
-              "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
-              "value)") ||
+        exec(db_,
+             "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+             "value)") != SQLITE_OK ||
         !prepare_statements()) {
         close();
         return false;
@@ -177,7 +237,7 @@ void SettingsStore::set_aside_and_restart(std::string_view reason) {
     }
     log::write("settings store: " + file.string() + " is unreadable (" + std::string(reason) +
                "); moved aside to " + aside.filename().string() + ", starting with defaults");
-    if (!open_file(file)) {
+    if (open_file(file) != Opened::ok) {
         log::write("settings store: cannot start a new " + file.string() +
                    "; keeping settings in memory");
         open_memory();
@@ -222,7 +282,12 @@ SettingsStore::Row SettingsStore::read(std::string_view key) {
     }
     sqlite3_reset(select_);
     sqlite3_clear_bindings(select_);
-    if (is_damage(rc)) set_aside_and_restart(sqlite3_errstr(rc));
+    if (is_damage(rc)) {
+        set_aside_and_restart(sqlite3_errstr(rc));
+    } else if (rc != SQLITE_DONE) {
+        log::write("settings store: could not read \"" + std::string(key) +
+                   "\": " + sqlite3_errstr(rc));
+    }
     return row;
 }
 

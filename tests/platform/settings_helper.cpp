@@ -1,6 +1,8 @@
 // A second process for the settings store tests: "write <folder>" stores a
 // few values and dies without closing the store, as a crash would; "read
-// <folder>" prints what it finds.
+// <folder>" prints what it finds; "read-only <folder>" does, as a user who
+// may not write there (it gives up root's rights first), what a player does
+// with a store it can only read.
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,6 +12,20 @@
 
 int main(int argc, char** argv) {
     if (argc != 3) return 2;
+    if (std::strcmp(argv[1], "read-only") == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 4;
+        // A machine whose folders that user cannot reach cannot show this.
+        if (access(argv[2], R_OK | X_OK) != 0) {
+            std::printf("unreachable\n");
+            return 0;
+        }
+        platform::SettingsStore store;
+        const bool opened = store.open(argv[2]);
+        const bool stored = store.set_int("PlayerAge", 7);
+        std::printf("%d|%d|%d|%d\n", opened ? 1 : 0, store.read_only() ? 1 : 0,
+                    store.get_int("PlayerAge", -1), stored ? 1 : 0);
+        return 0;
+    }
     platform::SettingsStore store;
     if (!store.open(argv[2])) return 3;
     if (std::strcmp(argv[1], "write") == 0) {

@@ -1,10 +1,12 @@
 #include "platform/settings_store.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "platform/files.h"
 #include "platform/log.h"
@@ -176,6 +178,82 @@ TEST_F(SettingsStoreTest, GarbageOrTornFileIsSetAsideAndDefaultsServe) {
         EXPECT_EQ(store.get_int("after"), 3);
         EXPECT_EQ(set_aside_files().size(), 1u);
     }
+}
+
+// A lock held by another connection, whether it lets go while the store
+// waits or holds on past its busy time-out: the player's file and values are
+// never moved aside for it.
+TEST_F(SettingsStoreTest, ALockedStoreIsWaitedForAndNeverSetAside) {
+    for (bool released : {true, false}) {
+        SCOPED_TRACE(released ? "released while waiting" : "held throughout");
+        platform::reset_services_for_tests(released ? "released" : "held");
+        platform::log::set_echo(false);
+        folder = platform::files::data_folder();
+        {
+            SettingsStore store;
+            ASSERT_TRUE(store.open(folder));
+            ASSERT_TRUE(store.set_int("PlayerAge", 42));
+        }
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(db_file().c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other,
+                               "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                               "INSERT INTO settings VALUES('other', 1, 1);",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        std::thread letting_go;
+        if (released) {
+            letting_go = std::thread([other] {
+                std::this_thread::sleep_for(
+                    std::chrono::milliseconds(SettingsStore::busy_timeout_ms / 10));
+                sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+                sqlite3_close(other);
+            });
+        }
+        const std::string before = contents(db_file());
+        SettingsStore store;
+        const bool opened = store.open(folder);
+        if (released) {
+            letting_go.join();
+            EXPECT_TRUE(opened);
+            EXPECT_EQ(store.get_int("PlayerAge", -1), 42);
+            EXPECT_EQ(store.get_int("other", -1), 1);
+            EXPECT_TRUE(store.set_int("PlayerAge", 43));
+        } else {
+            EXPECT_FALSE(opened);
+            EXPECT_TRUE(platform::log::contains("locked by another connection"));
+            EXPECT_TRUE(contents(db_file()) == before) << "the file changed";
+        }
+        store.close();
+        if (!released) sqlite3_close(other);
+        EXPECT_TRUE(set_aside_files().empty());
+        EXPECT_FALSE(platform::log::contains("moved aside"));
+        ASSERT_TRUE(store.open(folder));
+        EXPECT_EQ(store.get_int("PlayerAge", -1), released ? 43 : 42);
+    }
+}
+
+TEST_F(SettingsStoreTest, AReadOnlyStoreIsReadAndRefusesWritesWithALogLine) {
+    {
+        SettingsStore store;
+        ASSERT_TRUE(store.open(folder));
+        ASSERT_TRUE(store.set_int("PlayerAge", 42));
+    }
+    const std::string before = contents(db_file());
+    // Neither the file nor its folder may be written.
+    fs::permissions(db_file(),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+    const std::string seen = run_helper("read-only " + folder.string());
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+    fs::permissions(db_file(), fs::perms::owner_write, fs::perm_options::add);
+    if (seen == "unreachable\n") GTEST_SKIP() << "the test folder is out of a plain user's reach";
+    // Opened, read-only, the stored value read, the write refused.
+    EXPECT_EQ(seen, "1|1|42|0\n");
+    EXPECT_TRUE(contents(db_file()) == before) << "the file changed";
+    EXPECT_TRUE(set_aside_files().empty());
 }
 
 TEST_F(SettingsStoreTest, ProcessWideStoreFollowsTheDataFolder) {
