@@ -100,11 +100,22 @@ inline std::string avatar_part_file(std::string_view set, int index) {
 
 // Ranking badges, one per animal of the ranking table.
 inline constexpr std::array<std::string_view, 14> badge_names = {
-    "formica", "lumaca", "coccinella", "zanzara",   "farfalla", "lucciola", "ape",
-    "scarafaggio", "calabrone", "ragno", "scorpione", "squalo", "tigre", "gorilla"};
+    "formica",     "lumaca",    "coccinella", "zanzara",   "farfalla", "lucciola", "ape",
+    "scarafaggio", "calabrone", "ragno",      "scorpione", "squalo",   "tigre",    "gorilla"};
 
 inline std::string badge_file(std::string_view animal) {
     return "animali/" + std::string(animal) + ".png";
 }
+
+// The chat's emoji: one sheet of emoji_columns x emoji_rows square cells of
+// emoji_cell pixels, numbered row by row from the top left; <sprite=N> in a
+// text shows cell N. 0 smile, 1 grin, 2 wink, 3 laughing, 4 sad, 5 crying,
+// 6 surprised, 7 angry, 8 cool, 9 neutral, 10 heart, 11 star, 12 crown,
+// 13 ace card, 14 question, 15 exclamation.
+inline constexpr int emoji_columns = 4;
+inline constexpr int emoji_rows = 4;
+inline constexpr int emoji_count = emoji_columns * emoji_rows;
+inline constexpr int emoji_cell = 64;
+inline constexpr std::string_view emoji_sheet_file = "chat/emoji.png";
 
 }  // namespace assets

@@ -86,4 +86,8 @@ std::string badge_path(std::string_view animal) {
     return {};
 }
 
+std::string emoji_sheet_path() {
+    return join(std::string(emoji_sheet_file));
+}
+
 }  // namespace assets

@@ -40,5 +40,7 @@ std::string computer_avatar_path(int index);
 std::string avatar_part_path(std::string_view set, int index);
 // A ranking badge by animal name, e.g. "formica", "gorilla".
 std::string badge_path(std::string_view animal);
+// The sheet of the chat's emoji (see emoji_columns in asset_names.h).
+std::string emoji_sheet_path();
 
 }  // namespace assets

@@ -1,5 +1,6 @@
-// Draws the card faces, backs, wood backgrounds, avatars and badges and
-// synthesises the music and sounds into one folder, at build time.
+// Draws the card faces, backs, wood backgrounds, avatars, badges and the
+// chat's emoji and synthesises the music and sounds into one folder, at
+// build time.
 //
 //   asset_generator <out_dir> <font_dir> <stamp_file> [espeak-ng]
 #include <SDL.h>
@@ -16,6 +17,7 @@
 #include "avatars.h"
 #include "backgrounds.h"
 #include "cards.h"
+#include "emoji.h"
 #include "glyphs.h"
 #include "sounds.h"
 
@@ -30,7 +32,7 @@ int main(int argc, char** argv) {
     const std::string espeak = argc > 4 ? argv[4] : "";
 
     std::error_code ec;
-    for (const char* sub : {"cards", "backgrounds", "audio", "avatars/parts", "animali"})
+    for (const char* sub : {"cards", "backgrounds", "audio", "avatars/parts", "animali", "chat"})
         std::filesystem::create_directories(std::filesystem::path(out) / sub, ec);
 
     // Fonts and PNG writing need no video or audio device.
@@ -49,6 +51,7 @@ int main(int argc, char** argv) {
         gen::Glyphs glyphs(fonts);
         ok = gen::write_cards(glyphs, out);
         ok = gen::write_avatars(glyphs, out) && ok;
+        ok = gen::write_emoji(glyphs, out) && ok;
     }
     TTF_Quit();
     ok = wood.get() && ok;

@@ -125,6 +125,7 @@ void draw_signature(const DrawList& list, std::string& out) {
             append_bytes(out, t->bold);
             append_bytes(out, t->rich_text);
             append_bytes(out, t->wrap);
+            append_bytes(out, t->sprites.get());
             append_bytes(out, t->text().size());
             out += t->text();
         }

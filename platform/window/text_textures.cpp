@@ -27,6 +27,7 @@ struct Piece {
     SDL_Color color{};
     int width = 0;
     bool blank = false;
+    int sprite = -1;  // a cell of the text's sprite sheet instead of text
 };
 
 struct Line {
@@ -51,6 +52,16 @@ std::vector<Token> tokenize(const Text& text) {
     for (const TextRun& run : text.runs()) {
         const bool bold = run.bold || text.bold;
         const SDL_Color color = to_sdl(run.has_color ? run.color : text.color);
+        if (run.sprite >= 0) {
+            // Part of the word it touches, so wrapping keeps them together.
+            Piece piece{{}, bold, color, 0, false, run.sprite};
+            if (in_word)
+                std::get<Word>(tokens.back()).fragments.push_back(std::move(piece));
+            else
+                tokens.emplace_back(Word{{std::move(piece)}});
+            in_word = true;
+            continue;
+        }
         std::size_t i = 0;
         while (i < run.text.size()) {
             const char c = run.text[i];
@@ -77,6 +88,46 @@ std::vector<Token> tokenize(const Text& text) {
         }
     }
     return tokens;
+}
+
+// Copies the sheet's cell into the block at (x, y), scaled to side x side
+// pixels by averaging the cell's pixels under each block pixel (weighted by
+// their alpha, so transparent edges do not darken).
+void draw_sprite(SDL_Surface* block, const SpriteSheet& sheet, int index, int x, int y, int side) {
+    int cx = 0, cy = 0, cw = 0, ch = 0;
+    if (side <= 0 || !sheet.cell(index, cx, cy, cw, ch)) return;
+    const Picture& pic = *sheet.picture;
+    auto* pixels = static_cast<std::uint8_t*>(block->pixels);
+    for (int j = 0; j < side; ++j) {
+        const int by = y + j;
+        if (by < 0 || by >= block->h) continue;
+        const int y0 = cy + j * ch / side;
+        const int y1 = std::max(y0 + 1, cy + (j + 1) * ch / side);
+        for (int i = 0; i < side; ++i) {
+            const int bx = x + i;
+            if (bx < 0 || bx >= block->w) continue;
+            const int x0 = cx + i * cw / side;
+            const int x1 = std::max(x0 + 1, cx + (i + 1) * cw / side);
+            double r = 0, g = 0, b = 0, a = 0;
+            for (int sy = y0; sy < y1; ++sy)
+                for (int sx = x0; sx < x1; ++sx) {
+                    const std::uint8_t* p =
+                        &pic.rgba[(static_cast<std::size_t>(sy) * pic.width + sx) * 4];
+                    r += p[0] * p[3];
+                    g += p[1] * p[3];
+                    b += p[2] * p[3];
+                    a += p[3];
+                }
+            const double n = static_cast<double>((y1 - y0) * (x1 - x0));
+            std::uint8_t* out = pixels + static_cast<std::size_t>(by) * block->pitch + bx * 4;
+            if (a > 0) {
+                out[0] = static_cast<std::uint8_t>(r / a + 0.5);
+                out[1] = static_cast<std::uint8_t>(g / a + 0.5);
+                out[2] = static_cast<std::uint8_t>(b / a + 0.5);
+            }
+            out[3] = static_cast<std::uint8_t>(a / n + 0.5);
+        }
+    }
 }
 
 }  // namespace
@@ -118,6 +169,11 @@ TextTexture TextTextures::get(const Text& text, int pixel_size, int wrap_width) 
     const SDL_Color c = to_sdl(text.color);
     key += {static_cast<char>(c.r), static_cast<char>(c.g), static_cast<char>(c.b),
             static_cast<char>(c.a), '\x1f'};
+    if (text.sprites) {
+        // A sheet never changes once made, so its address stands for it.
+        key += std::to_string(reinterpret_cast<std::uintptr_t>(text.sprites.get()));
+        key += '\x1f';
+    }
     key += text.text();
     auto it = entries_.find(key);
     if (it == entries_.end()) {
@@ -134,7 +190,15 @@ TextTexture TextTextures::render(const Text& text, int pixel_size, int wrap_widt
         TTF_Font* f = bold ? font(true, pixel_size) : nullptr;
         return f != nullptr ? f : regular;
     };
+    // A sprite is as tall as the font's ascent, centred on the line.
+    const int sprite_side = TTF_FontAscent(regular);
+    const int line_skip = TTF_FontLineSkip(regular);
     auto measure = [&](Piece& p) {
+        if (p.sprite >= 0) {
+            int x, y, w, h;
+            p.width = text.sprites && text.sprites->cell(p.sprite, x, y, w, h) ? sprite_side : 0;
+            return;
+        }
         int w = 0, h = 0;
         TTF_SizeUTF8(face_for(p.bold), p.text.c_str(), &w, &h);
         p.width = w;
@@ -178,7 +242,6 @@ TextTexture TextTextures::render(const Text& text, int pixel_size, int wrap_widt
 
     int width = 0;
     for (const Line& l : lines) width = std::max(width, l.width);
-    const int line_skip = TTF_FontLineSkip(regular);
     const int height = line_skip * static_cast<int>(lines.size());
     if (width <= 0 || height <= 0) return {};
 
@@ -190,7 +253,11 @@ TextTexture TextTextures::render(const Text& text, int pixel_size, int wrap_widt
     for (const Line& l : lines) {
         int x = column == 0 ? 0 : column == 1 ? (width - l.width) / 2 : width - l.width;
         for (const Piece& p : l.pieces) {
-            if (!p.blank) {
+            if (p.sprite >= 0) {
+                if (p.width > 0)
+                    draw_sprite(block, *text.sprites, p.sprite, x, y + (line_skip - p.width) / 2,
+                                p.width);
+            } else if (!p.blank) {
                 if (SDL_Surface* s =
                         TTF_RenderUTF8_Blended(face_for(p.bold), p.text.c_str(), p.color)) {
                     // Copied, not blended: the block starts transparent, and

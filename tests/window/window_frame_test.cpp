@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "assets/asset_names.h"
 #include "assets/asset_paths.h"
 #include "platform/group.h"
 #include "platform/png.h"
@@ -277,6 +278,118 @@ TEST_F(WindowTest, RichTextRunsAlignmentAndWrapping) {
     EXPECT_NEAR((centre.left + centre.right) / 2.0, 800, 6);
     EXPECT_NEAR((centre.top + centre.bottom) / 2.0, 1620, 12);
     EXPECT_TRUE(view->save_screenshot(test_folder() / "texts.png"));
+}
+
+// A sheet of four solid cells: red, blue, green and a transparent one.
+SpriteSheetRef solid_sheet() {
+    auto pic = std::make_shared<Picture>();
+    pic->width = pic->height = 32;
+    pic->rgba.resize(32 * 32 * 4);
+    const std::uint8_t colours[4][4] = {
+        {220, 20, 20, 255}, {20, 40, 220, 255}, {20, 200, 40, 255}, {0, 0, 0, 0}};
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const int cell = (y / 16) * 2 + x / 16;
+            std::copy_n(colours[cell], 4, &pic->rgba[(static_cast<std::size_t>(y) * 32 + x) * 4]);
+        }
+    return std::make_shared<SpriteSheet>(SpriteSheet{pic, 2, 2});
+}
+
+TEST_F(WindowTest, SpriteTagsDrawTheirCellsInlineAndEscapedTextStaysText) {
+    open(1.0f);
+    SceneObject& felt_obj = table();
+    const SpriteSheetRef sheet = solid_sheet();
+    auto line = [&](const char* name, float y, const std::string& s, bool rich = true,
+                    bool with_sheet = true) -> Text& {
+        Text& t = place(felt_obj, name, {100, y}, {880, 100}).add_component<Text>();
+        t.set_text(s);
+        t.font_size = 40;
+        t.alignment = TextAlign::middle_left;
+        t.rich_text = rich;
+        if (with_sheet) t.sprites = sheet;
+        return t;
+    };
+    // Screen rows of a line at y: 1920 - y - 100 to 1920 - y.
+    line("inline", 1700, "ab<sprite=0>cd <sprite=1><sprite=3>e");
+    line("escaped", 1500, escape_rich_text("ab<sprite=0>") + "<sprite=1>");
+    line("plain", 1300, "ab<sprite=0>", false);
+    line("no sheet", 1100, "ab<sprite=0>", true, false);
+    Text& wrapped = place(felt_obj, "wrapped", {100, 500}, {150, 500}).add_component<Text>();
+    wrapped.set_text("uno <sprite=2>due tre quattro");
+    wrapped.font_size = 40;
+    wrapped.wrap = true;
+    wrapped.sprites = sheet;
+    engine->step();
+    const Picture shot = view->screenshot();
+    auto dark = [](Rgb c) { return c.r < 60 && c.g < 60 && c.b < 60; };
+    auto red = [](Rgb c) { return c.r > 180 && c.g < 60 && c.b < 60; };
+    auto blue = [](Rgb c) { return c.b > 180 && c.r < 60 && c.g < 80; };
+    auto green = [](Rgb c) { return c.g > 160 && c.r < 60 && c.b < 80; };
+
+    const Ink text_ink = ink(shot, 100, 120, 980, 220, dark);
+    const Ink red_ink = ink(shot, 100, 120, 980, 220, red);
+    const Ink blue_ink = ink(shot, 100, 120, 980, 220, blue);
+    ASSERT_GT(red_ink.count, 200);
+    ASSERT_GT(blue_ink.count, 200);
+    // Square cells as tall as capital letters, in reading order among the text.
+    const int side = red_ink.bottom - red_ink.top + 1;
+    EXPECT_NEAR(red_ink.right - red_ink.left + 1, side, 1);
+    EXPECT_NEAR(side, 37, 8);
+    EXPECT_NEAR(red_ink.count, side * side, side * 2);
+    EXPECT_GT(red_ink.left, text_ink.left + 30) << "after \"ab\"";
+    EXPECT_GT(blue_ink.left, red_ink.right + 40) << "after \"cd \"";
+    EXPECT_GT(text_ink.right, blue_ink.right + side) << "the transparent cell keeps its room";
+
+    for (int top : {320, 520, 720}) {
+        SCOPED_TRACE(top);
+        EXPECT_EQ(ink(shot, 100, top, 980, top + 100, red).count, 0);
+        EXPECT_GT(ink(shot, 100, top, 980, top + 100, dark).count, 200);
+    }
+    EXPECT_GT(ink(shot, 100, 320, 980, 420, blue).count, 200) << "a real tag after escaped text";
+    // Plain text shows the tag's letters: far more ink than "ab" alone.
+    const Ink plain = ink(shot, 100, 520, 980, 620, dark);
+    const Ink no_sheet = ink(shot, 100, 720, 980, 820, dark);
+    EXPECT_GT(plain.right - plain.left, 4 * (no_sheet.right - no_sheet.left));
+
+    // The sprite wraps with the word it starts.
+    const Ink wrapped_green = ink(shot, 100, 920, 250, 1420, green);
+    const Ink wrapped_text = ink(shot, 100, 920, 250, 1420, dark);
+    ASSERT_GT(wrapped_green.count, 200);
+    EXPECT_GT(wrapped_green.top, wrapped_text.top + 30) << "on the second line";
+    EXPECT_LT(wrapped_green.left, 112) << "at its start";
+    EXPECT_TRUE(view->save_screenshot(test_folder() / "sprites.png"));
+}
+
+// The chat's own emoji, for a look at them in a line of text.
+TEST_F(WindowTest, ChatEmojiFromTheGeneratedSheet) {
+    open(1.0f);
+    SceneObject& felt_obj = table();
+    const png::Decoded sheet = png::load_file(assets::emoji_sheet_path());
+    ASSERT_TRUE(sheet.ok()) << sheet.message;
+    auto emoji = std::make_shared<SpriteSheet>(
+        SpriteSheet{sheet.picture, assets::emoji_columns, assets::emoji_rows});
+    ASSERT_EQ(emoji->count(), assets::emoji_count);
+    std::string all;
+    for (int i = 0; i < assets::emoji_count; ++i) all += "<sprite=" + std::to_string(i) + ">";
+    const std::string lines[] = {"Bella mano! <sprite=1><sprite=10>",
+                                 "<b>Burraco</b> pulito <sprite=12>",
+                                 escape_rich_text("<b>typed</b> ") + "<sprite=3>", all};
+    float y = 1700;
+    for (const std::string& s : lines) {
+        Text& t = place(felt_obj, "line", {60, y}, {960, 90}).add_component<Text>();
+        t.set_text(s);
+        t.font_size = 48;
+        t.color = Color{1, 1, 1, 1};
+        t.alignment = TextAlign::middle_left;
+        t.sprites = emoji;
+        y -= 110;
+    }
+    engine->step();
+    const Picture shot = view->screenshot();
+    // The heart of the first line is there, red.
+    auto red = [](Rgb c) { return c.r > 180 && c.g < 70 && c.b < 80; };
+    EXPECT_GT(ink(shot, 60, 130, 1020, 220, red).count, 300);
+    EXPECT_TRUE(view->save_screenshot(test_folder() / "emoji.png"));
 }
 
 class SizeProbe : public Component {
