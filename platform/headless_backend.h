@@ -2,6 +2,7 @@
 // No window, no sound device: the default backend of tests. Drawing counts
 // frames and items, audio is recorded, events come from Input or from
 // events queued here.
+#include <string>
 #include <vector>
 
 #include "platform/backend.h"
@@ -23,6 +24,12 @@ class HeadlessBackend : public Backend {
     // Delivered at the next input phase, as a window backend would.
     void queue_event(const PointerEvent& e) { queued_.push_back(e); }
     void queue_resize(Vec2 size);
+    // Typed text and editing keys, in the order queued, after the pointer's
+    // events (engine.keyboard() takes them directly, too).
+    void queue_text(std::string utf8) {
+        queued_keys_.push_back({false, Key::enter, std::move(utf8)});
+    }
+    void queue_key(Key key) { queued_keys_.push_back({true, key, {}}); }
     // The app going to the background (true) or back (false).
     void queue_pause(bool paused) { queued_pauses_.push_back(paused); }
 
@@ -36,6 +43,12 @@ class HeadlessBackend : public Backend {
   private:
     Vec2 screen_;
     std::vector<PointerEvent> queued_;
+    struct KeyInput {
+        bool is_key;
+        Key key;
+        std::string text;
+    };
+    std::vector<KeyInput> queued_keys_;
     std::vector<bool> queued_pauses_;
     bool resize_queued_ = false;
     Vec2 queued_size_;

@@ -32,6 +32,15 @@ void HeadlessBackend::poll_events(BackendEvents& events) {
     std::vector<PointerEvent> batch;
     batch.swap(queued_);
     for (const PointerEvent& e : batch) events.pointer_event(e);
+    std::vector<KeyInput> keys;
+    keys.swap(queued_keys_);
+    for (const KeyInput& k : keys) {
+        if (k.is_key) {
+            events.key_pressed(k.key);
+        } else {
+            events.text_typed(k.text);
+        }
+    }
 }
 
 void HeadlessBackend::draw(const DrawList& list) {

@@ -155,6 +155,12 @@ TEST_F(TextEntryTest, ChangeListenersSeeEveryChangeAndEnterSubmits) {
     key(Key::enter);
     EXPECT_EQ(submits, (std::vector<std::string>{"quiet"}));
     EXPECT_TRUE(entry->focused());
+
+    // The same through the backend's events, as a window delivers them.
+    headless->queue_text("!");
+    headless->queue_key(Key::enter);
+    engine->step();
+    EXPECT_EQ(submits, (std::vector<std::string>{"quiet", "quiet!"}));
 }
 
 TEST_F(TextEntryTest, TheFocusComesWithAPressOnTheEntryAndGoesWithAnyOther) {

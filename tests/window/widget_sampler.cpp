@@ -8,6 +8,7 @@
 #include "platform/button.h"
 #include "platform/dropdown.h"
 #include "platform/engine.h"
+#include "platform/gallery.h"
 #include "platform/image.h"
 #include "platform/log.h"
 #include "platform/scroll_list.h"
@@ -70,6 +71,39 @@ int main() {
         r->find_child("label")->get_component<Text>()->set_text(text);
         r->get_component<Button>()->add_listener([&say, text] { say("tapped: " + text); });
     }
+
+    // A photo button: the desktop's chooser, or the typed-path panel.
+    SceneObject& photo = felt.create_child("photo");
+    photo.rect().size_delta = {300, 90};
+    photo.rect().anchored_position = {0, -880};
+    photo.add_component<Image>().color = Color{0.18f, 0.49f, 0.2f, 1};
+    Text& photo_label = photo.create_child("label").add_component<Text>();
+    photo_label.object().rect().stretch_to_parent();
+    photo_label.font_size = 40;
+    photo_label.color = Color{1, 1, 1, 1};
+    photo_label.alignment = TextAlign::middle_center;
+    photo_label.raycast_target = false;
+    photo_label.set_text("Foto");
+    Pending<gallery::Pick> pick;
+    bool picking = false;
+    photo.add_component<Button>().add_listener([&] {
+        pick = gallery::pick_image(engine, "Select a PNG image");
+        picking = true;
+    });
+    engine.add_service_tick("sampler", [&] {
+        if (!picking || !pick.ready()) return;
+        picking = false;
+        const auto& p = pick.value();
+        if (!p.path) {
+            say("photo: none");
+            return;
+        }
+        const png::Decoded d = gallery::load_image(*p.path, 256);
+        say("photo: " + p.path->string() +
+            (d.ok()
+                 ? " " + std::to_string(d.picture->width) + "x" + std::to_string(d.picture->height)
+                 : " not loaded"));
+    });
 
     engine.run();
     say("closed with name \"" + entry.text() + "\" and language " + dropdown.value_text());
