@@ -57,7 +57,8 @@ class TextEntry : public Component, public PointerHandler {
     TextEntry(const TextEntry& other);
 
     const std::string& text() const { return text_; }
-    // Replaces the text (cut to the cap) and puts the caret at its end.
+    // Replaces the text (cut to the cap) and puts the caret at its end; the
+    // same text again changes nothing, the caret included.
     void set_text(std::string text);
     void set_text_silently(std::string text);
     const std::string& placeholder() const { return placeholder_; }

@@ -83,11 +83,7 @@ std::string TextEntry::cut_to_cap(std::string text) const {
 
 void TextEntry::replace_text(std::string text, bool tell) {
     text = cut_to_cap(std::move(text));
-    if (text == text_) {
-        caret_ = text_.size();
-        refresh_look();
-        return;
-    }
+    if (text == text_) return;  // the caret stays where the player put it
     text_ = std::move(text);
     caret_ = text_.size();
     edited();

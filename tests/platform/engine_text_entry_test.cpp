@@ -147,7 +147,9 @@ TEST_F(TextEntryTest, ChangeListenersSeeEveryChangeAndEnterSubmits) {
     entry->set_text("User123.45");
     EXPECT_EQ(entry->text(), "User12345");
     EXPECT_EQ(changes, (std::vector<std::string>{"User123.45", "User12345"}));
-    entry->set_text("User12345");  // no change, nobody told
+    entry->set_caret(4);
+    entry->set_text("User12345");  // no change: nobody told, the caret stays
+    EXPECT_EQ(entry->caret(), 4u);
     entry->set_text_silently("quiet");
     EXPECT_EQ(changes.size(), 2u);
 
