@@ -80,7 +80,7 @@ class Backend {
     // The width of `content` set in the style of `style` (its font size,
     // weight and rich-text setting), in the text's own units, as it would be
     // drawn. The headless backend estimates it: half the font size per
-    // character shown.
+    // character shown, and a sprite as two characters.
     virtual float text_width(const Text& style, std::string_view content) const;
 };
 

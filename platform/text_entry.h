@@ -33,11 +33,11 @@
 #include "platform/input.h"
 #include "platform/keyboard.h"
 #include "platform/listeners.h"
+#include "platform/text.h"
 
 namespace platform {
 
 class SceneObject;
-class Text;
 
 class TextEntry : public Component, public PointerHandler {
   public:
@@ -50,6 +50,8 @@ class TextEntry : public Component, public PointerHandler {
     std::size_t max_length = 0;
     bool interactable = true;
     bool rich_text = false;
+    // The sheet the shown text draws <sprite=N> from (the chat's emoji).
+    SpriteSheetRef sprites;
 
     TextEntry() = default;
     // A copy has no focus and no listeners of its own yet; it keeps the

@@ -8,7 +8,11 @@ namespace platform {
 float Backend::text_width(const Text& style, std::string_view content) const {
     std::size_t shown = 0;
     if (style.rich_text) {
-        for (const TextRun& run : parse_rich_text(content)) shown += utf8::count(run.text);
+        for (const TextRun& run : parse_rich_text(content)) {
+            shown += utf8::count(run.text);
+            // A sprite of the sheet is about as wide as two letters.
+            if (run.sprite >= 0 && style.sprites && run.sprite < style.sprites->count()) shown += 2;
+        }
     } else {
         shown = utf8::count(content);
     }

@@ -61,6 +61,7 @@ TextEntry::TextEntry(const TextEntry& other)
       max_length(other.max_length),
       interactable(other.interactable),
       rich_text(other.rich_text),
+      sprites(other.sprites),
       text_(other.text_),
       placeholder_(other.placeholder_),
       caret_(other.caret_) {}
@@ -278,6 +279,7 @@ void TextEntry::refresh_look() {
     Text* shown = text_component();
     if (shown == nullptr) return;
     shown->rich_text = rich_text;
+    shown->sprites = sprites;
     shown->set_text(text_);
     Engine* e = engine();
     SceneObject* area = part(object(), "Text Area");

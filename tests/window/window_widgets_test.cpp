@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "assets/asset_names.h"
+#include "assets/asset_paths.h"
 #include "platform/dropdown.h"
 #include "platform/log.h"
 #include "platform/png.h"
@@ -89,6 +91,16 @@ TEST_F(WindowTest, TypedEntryOpenDropdownAndScrolledListAreDrawnReadably) {
     search.rect().anchored_position = {0, -880};  // 30..130 up
     search.get_component<TextEntry>()->set_placeholder("Cerca un amico");
 
+    SceneObject& chat = make_text_entry(felt_obj, "inputfield_tmp", {700, 80}, 40);
+    chat.rect().anchored_position = {0, 620};  // 1540..1620 up
+    TextEntry& chat_entry = *chat.get_component<TextEntry>();
+    chat_entry.rich_text = true;
+    const png::Decoded sheet = png::load_file(assets::emoji_sheet_path());
+    ASSERT_TRUE(sheet.ok()) << sheet.message;
+    chat_entry.sprites = std::make_shared<SpriteSheet>(
+        SpriteSheet{sheet.picture, assets::emoji_columns, assets::emoji_rows});
+    chat_entry.set_text("Ciao <sprite=1>");
+
     SceneObject& language = make_dropdown(felt_obj, "drop_language", {500, 90}, 40);
     language.rect().anchored_position = {0, 500};  // 1415..1505 up
     Dropdown& dropdown = *language.get_component<Dropdown>();
@@ -157,6 +169,27 @@ TEST_F(WindowTest, TypedEntryOpenDropdownAndScrolledListAreDrawnReadably) {
     }
     EXPECT_GT(grey, 300);
     EXPECT_FALSE(search.find_child("Text Area/Caret")->active());
+
+    // The chat's entry: the emoji drawn in the line, the caret after it.
+    chat_entry.focus();
+    engine->step();
+    const Picture chatting = view->screenshot();
+    const SceneObject& chat_caret = *chat.find_child("Text Area/Caret");
+    ASSERT_TRUE(chat_caret.active());
+    const float after_words = engine->backend().text_width(
+        *chat.find_child("Text Area/Text")->get_component<Text>(), "Ciao ");
+    const float caret_x = chat_caret.rect().world_position().x;
+    const float text_left = chat.find_child("Text Area")->rect().world_corners()[0].x;
+    EXPECT_GT(caret_x - text_left, after_words + 20);  // the emoji takes room
+    int coloured = 0;
+    for (int x = static_cast<int>(text_left + after_words); x < static_cast<int>(caret_x); ++x) {
+        for (int y = 1920 - 1610; y < 1920 - 1550; ++y) {
+            const Rgb p = pixel(chatting, x, y);
+            if (std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 80) ++coloured;
+        }
+    }
+    EXPECT_GT(coloured, 300);  // the smiling face
+    EXPECT_TRUE(view->save_screenshot(test_folder() / "widgets_chat.png"));
 
     // The list scrolled by the wheel; the dropdown opened by a click.
     push_wheel(540, 1920 - 460, -3);
