@@ -1,0 +1,171 @@
+// The random opponent and the invitations. An open random-opponent request
+// is an invitation to anyone: it is listed among the author's own pending
+// invitations, offered in every other player's received list, and taken by
+// the next random request or by an acceptance.
+#include "server/game/secure_random.h"
+#include "server/game/text_rules.h"
+#include "server/scripts/auth.h"
+#include "server/scripts/matches.h"
+#include "server/scripts/scripts.h"
+
+namespace bserver {
+namespace {
+
+constexpr int64_t kOpen = 0, kAccepted = 1, kFinished = 2, kWithdrawn = 3;
+constexpr int64_t kRandomTarget = 505;
+
+std::string name_of(Transaction& tx, const std::string& id) {
+    auto rows = tx("SELECT name FROM players WHERE id = $1", {id});
+    // A reply field is never empty: empty fields are dropped by the reader.
+    return rows.empty() || rows[0].text(0).empty() ? std::string("anonimo") : rows[0].text(0);
+}
+
+}  // namespace
+
+Reply random_opponent(Call& call) {
+    auto author = call.field("author");
+    if (!author) return refusal(400, "missing author");
+    if (!is_valid_id(*author)) return refusal(400, "invalid author");
+    if (!sender_allowed(call.tx, *author, call.request.secret)) return refusal(403, "refused");
+    call.tx("UPDATE invitations SET state = $2 WHERE author = $1 AND state = $3",
+            {*author, kWithdrawn, kOpen});
+    if (call.field("delete") == "1") return text_reply("deleted");
+
+    auto waiting = call.tx(
+        "SELECT password, author, author_name FROM invitations WHERE state = $1 AND author <> $2"
+        " AND created >= $3 ORDER BY created, password LIMIT 1",
+        {kOpen, *author, call.now - call.settings.random_wait_seconds});
+    if (waiting.empty()) {
+        std::string password = "R" + secure_token(20);
+        call.tx("INSERT INTO invitations (password, author, author_name, target, created)"
+                " VALUES ($1, $2, $3, $4, $5)",
+                {password, *author, name_of(call.tx, *author), kRandomTarget, call.now});
+        return text_reply("0");
+    }
+    std::string password = waiting[0].text(0);
+    std::string other = waiting[0].text(1);
+    call.tx("UPDATE invitations SET state = $2, accepted_by = $3, accepted_name = $4"
+            " WHERE password = $1",
+            {password, kAccepted, *author, name_of(call.tx, *author)});
+    // The player who found the match is table position 1 and moves first.
+    std::string deck = create_match(call.tx, password, "random", 1, {*author, other}, call.now);
+    return text_reply(deck + "#" + password + "#" + other + "#" + waiting[0].text(2));
+}
+
+Reply list_invitations(Call& call) {
+    auto id = call.field("userid");
+    auto mode = call.field("invitation");
+    if (!id || !mode) return refusal(400, "missing userid or invitation");
+    if (!is_valid_id(*id)) return refusal(400, "invalid userid");
+    if (*mode != "0" && *mode != "1" && *mode != "2") return refusal(400, "invalid invitation");
+    if (!sender_allowed(call.tx, *id, call.request.secret)) return refusal(403, "refused");
+    int64_t since = call.now - call.settings.random_wait_seconds;
+    std::string out;
+    if (*mode == "1") {
+        auto rows = call.tx(
+            "SELECT accepted_name, password, state, target FROM invitations WHERE author = $1"
+            " AND (state = $2 OR state = $3) AND created >= $4 ORDER BY created, password",
+            {*id, kOpen, kAccepted, since});
+        for (const auto& r : rows) {
+            std::string invitee = r.integer(2) == kOpen ? "qualcuno" : r.text(0);
+            out += invitee + "," + r.text(1) + "," + (r.integer(2) == kOpen ? "0" : "1") + "," +
+                   r.text(3) + ";";
+        }
+        return text_reply(out);
+    }
+    auto rows = call.tx(
+        "SELECT author_name, password, target FROM invitations i WHERE state = $1"
+        " AND author <> $2 AND created >= $3 AND NOT EXISTS (SELECT 1 FROM dismissals d WHERE"
+        " d.password = i.password AND d.player_id = $2) ORDER BY created DESC, password LIMIT 20",
+        {kOpen, *id, since});
+    for (const auto& r : rows) {
+        out += *mode == "0" ? r.text(0) + "," + r.text(1) + "," + r.text(2) + ";"
+                            : r.text(0) + ",0," + *id + ";";
+    }
+    return text_reply(out);
+}
+
+Reply accept_invitation(Call& call) {
+    auto author = call.field("author");
+    auto password = call.field("password_game");
+    if (!author || !password) return refusal(400, "missing author or password_game");
+    if (!is_valid_id(*author)) return refusal(400, "invalid author");
+    if (!sender_allowed(call.tx, *author, call.request.secret)) return refusal(403, "refused");
+    auto rows = call.tx("SELECT author FROM invitations WHERE password = $1 AND state = $2 AND"
+                        " created >= $3",
+                        {*password, kOpen, call.now - call.settings.random_wait_seconds});
+    if (rows.empty()) return refusal(409, "the invitation is no longer open");
+    std::string inviter = rows[0].text(0);
+    if (inviter == *author) return refusal(409, "an own invitation cannot be accepted");
+    call.tx("UPDATE invitations SET state = $2, accepted_by = $3, accepted_name = $4"
+            " WHERE password = $1",
+            {*password, kAccepted, *author, name_of(call.tx, *author)});
+    // The accepting player is table position 1 and moves first; the deal
+    // request that follows gets this match's deck.
+    create_match(call.tx, *password, "invitation", 1, {*author, inviter}, call.now);
+    return text_reply(inviter);
+}
+
+Reply delete_invitation(Call& call) {
+    auto author_text = call.field("author");
+    auto password = call.field("password_game");
+    if (!author_text || !password) return refusal(400, "missing author or password_game");
+    auto rows = call.tx("SELECT author, author_name, state FROM invitations WHERE password = $1",
+                        {*password});
+    if (rows.empty()) return text_reply("ok");
+    std::string inviter = rows[0].text(0);
+    auto withdraw = [&] {
+        call.tx("UPDATE invitations SET state = $2 WHERE password = $1 AND state = $3",
+                {*password, kWithdrawn, kOpen});
+        return text_reply("deleted");
+    };
+    // The form carries a displayed text, not an id: the secret tells who
+    // sends it. The inviter withdraws; anybody else only declines for
+    // themselves.
+    if (call.request.secret) {
+        auto sender = secret_owner(call.tx, *call.request.secret);
+        if (!sender) return refusal(403, "refused");
+        if (*sender == inviter) return withdraw();
+        call.tx("INSERT INTO dismissals (password, player_id) VALUES ($1, $2)"
+                " ON CONFLICT (password, player_id) DO NOTHING",
+                {*password, *sender});
+        return text_reply("declined");
+    }
+    // Without a secret: a received row sends the inviter's name as shown, the
+    // inviter's own row its status line. Only an unbound inviter's
+    // invitation can be withdrawn that way.
+    if (*author_text == rows[0].text(1) || is_bound(call.tx, inviter)) return text_reply("ok");
+    return withdraw();
+}
+
+Reply acceptance_or_results(Call& call) {
+    auto check = call.field("check_accepted");
+    if (check == "0") {
+        auto author = call.field("author");
+        if (!author) return refusal(400, "missing author");
+        if (!is_valid_id(*author)) return refusal(400, "invalid author");
+        if (!sender_allowed(call.tx, *author, call.request.secret)) return refusal(403, "refused");
+        return online_results(call, *author);
+    }
+    if (check != "1") return refusal(400, "missing or invalid check_accepted");
+    auto password = call.field("password");
+    if (!password) return refusal(400, "missing password");
+    auto rows = call.tx("SELECT author, accepted_name, state FROM invitations WHERE password = $1",
+                        {*password});
+    if (rows.empty()) return text_reply("2#-");
+    if (!caller_is_member(call.tx, {rows[0].text(0)}, call.request.secret)) {
+        return refusal(403, "refused");
+    }
+    switch (rows[0].integer(2)) {
+        case kOpen:
+            return text_reply("0#qualcuno");
+        case kAccepted:
+            return text_reply("1#" + rows[0].text(1));
+        default:
+            // Done or withdrawn: neither taken nor waiting, so no row
+            // launches or counts it.
+            return text_reply("2#-");
+    }
+}
+
+}  // namespace bserver
