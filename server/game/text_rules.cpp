@@ -30,7 +30,7 @@ size_t utf8_length(std::string_view text, size_t i) {
 
 }  // namespace
 
-std::string clean_field(std::string_view text, size_t max_chars) {
+std::string clean_field(std::string_view text, size_t max_chars, bool trim) {
     std::string out;
     out.reserve(text.size());
     size_t chars = 0;
@@ -50,6 +50,7 @@ std::string clean_field(std::string_view text, size_t max_chars) {
         }
         i += n;
     }
+    if (!trim) return out.find_first_not_of(' ') == std::string::npos ? std::string() : out;
     size_t begin = out.find_first_not_of(' ');
     if (begin == std::string::npos) return {};
     size_t end = out.find_last_not_of(' ');

@@ -14,7 +14,7 @@ bool is_valid_id(std::string_view id);
 // Removes the reply separators, line breaks and other control characters,
 // trims blanks, and cuts the result to at most max_chars characters (UTF-8
 // aware; invalid UTF-8 bytes are dropped).
-std::string clean_field(std::string_view text, size_t max_chars);
+std::string clean_field(std::string_view text, size_t max_chars, bool trim = true);
 
 // A whole decimal integer within [min, max].
 bool parse_integer(std::string_view text, long long min, long long max, long long& out);

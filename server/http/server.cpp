@@ -6,6 +6,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -139,7 +140,9 @@ private:
     void read() {
         parser_.emplace();
         parser_->header_limit(16 * 1024);
-        parser_->body_limit(shared_->options.settings.max_form_bytes);
+        // The limit of the script is set once its target is known; until then
+        // the largest one (Beast 1.74 takes "no limit" as a limit of zero).
+        parser_->body_limit(shared_->options.settings.max_picture_bytes + 64 * 1024);
         beast::get_lowest_layer(stream_).expires_after(
             std::chrono::seconds(shared_->options.idle_timeout_seconds));
         http::async_read_header(stream_, buffer_, *parser_,
@@ -152,9 +155,14 @@ private:
         if (ec) return close(ec);
         // Only the picture upload may carry a large body.
         std::string_view target(parser_->get().target().data(), parser_->get().target().size());
+        uint64_t limit = shared_->options.settings.max_form_bytes;
         if (target.find("upload_file.php") != std::string_view::npos) {
-            parser_->body_limit(shared_->options.settings.max_picture_bytes + 64 * 1024);
+            limit = shared_->options.settings.max_picture_bytes + 64 * 1024;
         }
+        if (auto length = parser_->content_length(); length && *length > limit) {
+            return on_read(http::error::body_limit);
+        }
+        parser_->body_limit(limit);
         beast::get_lowest_layer(stream_).expires_after(std::chrono::seconds(30));
         http::async_read(stream_, buffer_, *parser_,
                          [self = this->shared_from_this()](beast::error_code ec, size_t) {
@@ -164,7 +172,11 @@ private:
 
     void on_read(beast::error_code ec) {
         if (ec == http::error::body_limit) {
+            // The client may still be sending the body: read it away after
+            // the reply, so that closing does not reset the connection
+            // before the client has read the refusal.
             keep_alive_ = false;
+            draining_ = true;
             return write(refusal(413, "request body too large"));
         }
         if (ec) return close(ec);
@@ -245,9 +257,23 @@ private:
         http::async_write(stream_, response_,
                           [self = this->shared_from_this()](beast::error_code ec, size_t) {
                               if (ec) return self->close(ec);
+                              if (self->draining_) return self->drain(0);
                               if (!self->keep_alive_) return self->close({});
                               self->read();
                           });
+    }
+
+    void drain(size_t drained) {
+        beast::error_code ignored;
+        if constexpr (!std::is_same_v<Stream, beast::ssl_stream<beast::tcp_stream>>) {
+            stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        }
+        beast::get_lowest_layer(stream_).expires_after(std::chrono::seconds(10));
+        stream_.async_read_some(net::buffer(scratch_),
+                                [self = this->shared_from_this(), drained](beast::error_code ec, size_t n) {
+                                    if (ec || drained + n > (16u << 20)) return self->close(ec);
+                                    self->drain(drained + n);
+                                });
     }
 
     void close(beast::error_code) {
@@ -269,6 +295,8 @@ private:
     http::response<http::string_body> response_;
     Request request_;
     bool keep_alive_ = true;
+    bool draining_ = false;
+    std::array<char, 16384> scratch_;
     bool head_ = false;
     std::chrono::steady_clock::time_point deadline_;
 };

@@ -19,7 +19,7 @@ std::string create_match(Transaction& tx, const std::string& password, const std
     ids.resize(4);
     auto inserted = tx(
         "INSERT INTO matches (password, origin, players, variant, deck, dealt, p1, p2, p3, p4,"
-        " last_reset, updated) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $6, $6)"
+        " last_reset, updated) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, 0, $6)"
         " RETURNING number",
         {password, origin, static_cast<int64_t>(players.size()), variant, deck, now, ids[0], ids[1],
          ids[2], ids[3]});

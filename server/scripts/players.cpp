@@ -14,7 +14,8 @@ namespace bserver {
 namespace {
 
 std::string profile_field(const std::optional<std::string>& value) {
-    std::string cleaned = clean_field(value.value_or(""), 40);
+    // The province names begin with a blank that the stored values keep.
+    std::string cleaned = clean_field(value.value_or(""), 40, false);
     return cleaned.empty() ? "-" : cleaned;
 }
 
