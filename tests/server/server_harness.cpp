@@ -56,7 +56,7 @@ std::optional<TestDatabase> TestDatabase::make(const std::string& engine, const 
     }
     const char* admin = std::getenv("BURRACO_TEST_POSTGRES");
     if (!admin) return std::nullopt;
-    pqxx::connection conn(admin);
+    pqxx::connection conn(std::string(admin) + " dbname=postgres");
     pqxx::nontransaction(conn).exec("CREATE DATABASE " + name);
     db.target = std::string(admin) + " dbname=" + name;
     return db;
