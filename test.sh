@@ -8,6 +8,8 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh
 jobs=${BURRACO_JOBS:-$(nproc)}
 export BURRACO_JOBS=$jobs
+# The server tests run on SQLite and on this PostgreSQL.
+source scripts/postgres-for-tests.sh
 
 run_suite() {
   local dir=$1; shift

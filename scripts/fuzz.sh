@@ -18,7 +18,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 
 # The parsers of outside input: built together, run side by side for the same
 # time, each on its own corpus; any one failing fails the script.
-targets=(deck rich_text score_history png wav http_reply)
+targets=(deck rich_text score_history png wav http_reply server_request)
 cmake --build "$dir" -j "${BURRACO_JOBS:-$(nproc)}" --target "${targets[@]/%/_fuzz}"
 pids=()
 for t in "${targets[@]}"; do

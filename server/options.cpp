@@ -45,7 +45,10 @@ std::optional<Options> parse_options(int argc, char** argv, int& exit_code) {
     };
     std::vector<Option> options = {
         {"--host", "address to listen on (default 127.0.0.1)",
-         [&](const std::string& v) { o.host = v; return !v.empty(); }},
+         [&](const std::string& v) {
+             o.host = v;
+             return !v.empty();
+         }},
         {"--port", "port to listen on, 0 for any free port (default 8080)",
          integer(0, 65535, [&](long long v) { o.port = static_cast<unsigned short>(v); })},
         {"--base-path", "path before every script, e.g. /burraco (default none)",
@@ -54,15 +57,31 @@ std::optional<Options> parse_options(int argc, char** argv, int& exit_code) {
              while (!o.base_path.empty() && o.base_path.back() == '/') o.base_path.pop_back();
              return o.base_path.empty() || o.base_path[0] == '/';
          }},
-        {"--database", "a SQLite file path or a PostgreSQL connection string (default burraco-server.sqlite)",
-         [&](const std::string& v) { o.database = v; return !v.empty(); }},
+        {"--database",
+         "a SQLite file path or a PostgreSQL connection string (default burraco-server.sqlite)",
+         [&](const std::string& v) {
+             o.database = v;
+             return !v.empty();
+         }},
         {"--pictures", "folder of the profile pictures (default pictures)",
-         [&](const std::string& v) { o.settings.pictures_dir = v; return !v.empty(); }},
+         [&](const std::string& v) {
+             o.settings.pictures_dir = v;
+             return !v.empty();
+         }},
         {"--cert", "PEM certificate chain: serve HTTPS (with --key)",
-         [&](const std::string& v) { o.cert = v; return true; }},
-        {"--key", "PEM private key for --cert", [&](const std::string& v) { o.key = v; return true; }},
-        {"--threads", "network threads (default 4)", integer(1, 256, [&](long long v) { o.threads = int(v); })},
-        {"--workers", "database connections (default 8)", integer(1, 256, [&](long long v) { o.workers = int(v); })},
+         [&](const std::string& v) {
+             o.cert = v;
+             return true;
+         }},
+        {"--key", "PEM private key for --cert",
+         [&](const std::string& v) {
+             o.key = v;
+             return true;
+         }},
+        {"--threads", "network threads (default 4)",
+         integer(1, 256, [&](long long v) { o.threads = int(v); })},
+        {"--workers", "database connections (default 8)",
+         integer(1, 256, [&](long long v) { o.workers = int(v); })},
         {"--rate-per-address", "requests a second per client address, 0 for no limit (default 200)",
          [&](const std::string& v) { return to_double(v, o.rate_per_address); }},
         {"--burst-per-address", "burst per client address (default 1000)",
@@ -79,7 +98,8 @@ std::optional<Options> parse_options(int argc, char** argv, int& exit_code) {
          integer(1, 16384, [&](long long v) { o.settings.max_picture_side = int(v); })},
         {"--random-wait", "seconds an open random-opponent request is offered (default 120)",
          integer(1, 86400, [&](long long v) { o.settings.random_wait_seconds = v; })},
-        {"--launch-grace", "seconds a dealt lobby table stays open for its players' launch (default 20)",
+        {"--launch-grace",
+         "seconds a dealt lobby table stays open for its players' launch (default 20)",
          integer(0, 3600, [&](long long v) { o.settings.launch_grace_seconds = v; })},
         {"--hand-guard", "seconds between two hand resets by next-hand reports (default 30)",
          integer(0, 3600, [&](long long v) { o.settings.hand_guard_seconds = v; })},

@@ -9,11 +9,11 @@
 namespace bserver {
 
 class RateLimiter {
-public:
+  public:
     RateLimiter(double rate, double burst) : rate_(rate), burst_(burst) {}
     bool allow(const std::string& key);
 
-private:
+  private:
     struct Bucket {
         double tokens;
         std::chrono::steady_clock::time_point last;

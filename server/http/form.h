@@ -13,7 +13,7 @@ namespace bserver {
 std::optional<std::string> percent_decode(std::string_view text);
 
 class Form {
-public:
+  public:
     // Parses "a=1&b=2". Returns nothing for a malformed escape.
     static std::optional<Form> parse(std::string_view body);
 
@@ -25,7 +25,7 @@ public:
         fields_.emplace_back(std::move(name), std::move(value));
     }
 
-private:
+  private:
     std::vector<std::pair<std::string, std::string>> fields_;
 };
 

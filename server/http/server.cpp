@@ -37,7 +37,7 @@ int64_t unix_now() {
 // Database workers, each with its own connection. A job runs on one of them
 // and hands its reply back to the connection's own executor.
 class WorkerPool {
-public:
+  public:
     WorkerPool(Engine& engine, int count) {
         for (int i = 0; i < count; ++i) {
             threads_.emplace_back([this, &engine] { work(engine); });
@@ -59,7 +59,7 @@ public:
         ready_.notify_one();
     }
 
-private:
+  private:
     void work(Engine& engine) {
         std::unique_ptr<Connection> connection;
         for (;;) {
@@ -117,7 +117,7 @@ std::optional<std::string> script_path(std::string_view path, const std::string&
 
 template <class Stream>
 class Session : public std::enable_shared_from_this<Session<Stream>> {
-public:
+  public:
     Session(Stream stream, std::shared_ptr<Shared> shared, std::string address)
         : stream_(std::move(stream)),
           shared_(std::move(shared)),
@@ -136,7 +136,7 @@ public:
         }
     }
 
-private:
+  private:
     void read() {
         parser_.emplace();
         parser_->header_limit(16 * 1024);
@@ -164,10 +164,9 @@ private:
         }
         parser_->body_limit(limit);
         beast::get_lowest_layer(stream_).expires_after(std::chrono::seconds(30));
-        http::async_read(stream_, buffer_, *parser_,
-                         [self = this->shared_from_this()](beast::error_code ec, size_t) {
-                             self->on_read(ec);
-                         });
+        http::async_read(
+            stream_, buffer_, *parser_,
+            [self = this->shared_from_this()](beast::error_code ec, size_t) { self->on_read(ec); });
     }
 
     void on_read(beast::error_code ec) {
@@ -207,8 +206,7 @@ private:
         request_.body = std::move(message.body());
         request_.address = address_;
         if (auto error = decode_body(request_)) return write(*error);
-        if (!shared_->per_address.allow(address_) ||
-            !shared_->per_id.allow(acting_id(request_))) {
+        if (!shared_->per_address.allow(address_) || !shared_->per_id.allow(acting_id(request_))) {
             return write(refusal(429, "too many requests"));
         }
         deadline_ = std::chrono::steady_clock::now() +
@@ -220,11 +218,12 @@ private:
         request_.last_attempt = std::chrono::steady_clock::now() >= deadline_;
         auto self = this->shared_from_this();
         shared_->workers->post([self](Connection* connection) {
-            Reply reply = connection ? self->shared_->router.handle(self->request_, *connection,
-                                                                    unix_now())
-                                     : refusal(503, "database unavailable");
-            net::post(self->stream_.get_executor(),
-                      [self, reply = std::move(reply)]() mutable { self->on_reply(std::move(reply)); });
+            Reply reply =
+                connection ? self->shared_->router.handle(self->request_, *connection, unix_now())
+                           : refusal(503, "database unavailable");
+            net::post(self->stream_.get_executor(), [self, reply = std::move(reply)]() mutable {
+                self->on_reply(std::move(reply));
+            });
         });
     }
 
@@ -269,11 +268,11 @@ private:
             stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
         }
         beast::get_lowest_layer(stream_).expires_after(std::chrono::seconds(10));
-        stream_.async_read_some(net::buffer(scratch_),
-                                [self = this->shared_from_this(), drained](beast::error_code ec, size_t n) {
-                                    if (ec || drained + n > (16u << 20)) return self->close(ec);
-                                    self->drain(drained + n);
-                                });
+        stream_.async_read_some(net::buffer(scratch_), [self = this->shared_from_this(), drained](
+                                                           beast::error_code ec, size_t n) {
+            if (ec || drained + n > (16u << 20)) return self->close(ec);
+            self->drain(drained + n);
+        });
     }
 
     void close(beast::error_code) {
@@ -310,22 +309,24 @@ struct HttpServer::Impl {
     std::optional<net::ssl::context> tls;
 
     void accept() {
-        acceptor.async_accept(net::make_strand(ioc), [this](beast::error_code ec, tcp::socket socket) {
-            if (!ec) {
-                socket.set_option(tcp::no_delay(true), ec);
-                std::string address = socket.remote_endpoint(ec).address().to_string();
-                if (tls) {
-                    std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(
-                        beast::ssl_stream<beast::tcp_stream>(std::move(socket), *tls), shared, address)
-                        ->start();
-                } else {
-                    std::make_shared<Session<beast::tcp_stream>>(beast::tcp_stream(std::move(socket)),
-                                                                 shared, address)
-                        ->start();
+        acceptor.async_accept(
+            net::make_strand(ioc), [this](beast::error_code ec, tcp::socket socket) {
+                if (!ec) {
+                    socket.set_option(tcp::no_delay(true), ec);
+                    std::string address = socket.remote_endpoint(ec).address().to_string();
+                    if (tls) {
+                        std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(
+                            beast::ssl_stream<beast::tcp_stream>(std::move(socket), *tls), shared,
+                            address)
+                            ->start();
+                    } else {
+                        std::make_shared<Session<beast::tcp_stream>>(
+                            beast::tcp_stream(std::move(socket)), shared, address)
+                            ->start();
+                    }
                 }
-            }
-            if (acceptor.is_open()) accept();
-        });
+                if (acceptor.is_open()) accept();
+            });
     }
 };
 

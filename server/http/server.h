@@ -10,7 +10,7 @@
 namespace bserver {
 
 class HttpServer {
-public:
+  public:
     HttpServer(Options options, std::unique_ptr<Engine> engine);
     ~HttpServer();
     // Binds and returns the port listened on (useful with --port 0).
@@ -18,7 +18,7 @@ public:
     // Runs until SIGINT or SIGTERM.
     void run();
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

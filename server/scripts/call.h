@@ -33,8 +33,12 @@ struct Reply {
     int retry_after_ms = 0;
 };
 
-inline Reply text_reply(std::string body) { return Reply{200, std::move(body)}; }
-inline Reply refusal(int status, std::string why) { return Reply{status, std::move(why) + "\n"}; }
+inline Reply text_reply(std::string body) {
+    return Reply{200, std::move(body)};
+}
+inline Reply refusal(int status, std::string why) {
+    return Reply{status, std::move(why) + "\n"};
+}
 
 struct Call {
     const Request& request;
@@ -42,9 +46,7 @@ struct Call {
     const Settings& settings;
     int64_t now;  // seconds since the epoch
 
-    std::optional<std::string> field(std::string_view name) const {
-        return request.form.get(name);
-    }
+    std::optional<std::string> field(std::string_view name) const { return request.form.get(name); }
 };
 
 // "yyyy-MM-dd HH:mm" in UTC, for the dates the server writes itself.

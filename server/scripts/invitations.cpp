@@ -11,7 +11,8 @@
 namespace bserver {
 namespace {
 
-constexpr int64_t kOpen = 0, kAccepted = 1, kFinished = 2, kWithdrawn = 3;
+// Invitation states; 2 is "finished", set when the inviter downloads the deck.
+constexpr int64_t kOpen = 0, kAccepted = 1, kWithdrawn = 3;
 constexpr int64_t kRandomTarget = 505;
 
 std::string name_of(Transaction& tx, const std::string& id) {
@@ -37,16 +38,18 @@ Reply random_opponent(Call& call) {
         {kOpen, *author, call.now - call.settings.random_wait_seconds});
     if (waiting.empty()) {
         std::string password = "R" + secure_token(20);
-        call.tx("INSERT INTO invitations (password, author, author_name, target, created)"
-                " VALUES ($1, $2, $3, $4, $5)",
-                {password, *author, name_of(call.tx, *author), kRandomTarget, call.now});
+        call.tx(
+            "INSERT INTO invitations (password, author, author_name, target, created)"
+            " VALUES ($1, $2, $3, $4, $5)",
+            {password, *author, name_of(call.tx, *author), kRandomTarget, call.now});
         return text_reply("0");
     }
     std::string password = waiting[0].text(0);
     std::string other = waiting[0].text(1);
-    call.tx("UPDATE invitations SET state = $2, accepted_by = $3, accepted_name = $4"
-            " WHERE password = $1",
-            {password, kAccepted, *author, name_of(call.tx, *author)});
+    call.tx(
+        "UPDATE invitations SET state = $2, accepted_by = $3, accepted_name = $4"
+        " WHERE password = $1",
+        {password, kAccepted, *author, name_of(call.tx, *author)});
     // The player who found the match is table position 1 and moves first.
     std::string deck = create_match(call.tx, password, "random", 1, {*author, other}, call.now);
     return text_reply(deck + "#" + password + "#" + other + "#" + waiting[0].text(2));
@@ -91,15 +94,17 @@ Reply accept_invitation(Call& call) {
     if (!author || !password) return refusal(400, "missing author or password_game");
     if (!is_valid_id(*author)) return refusal(400, "invalid author");
     if (!sender_allowed(call.tx, *author, call.request.secret)) return refusal(403, "refused");
-    auto rows = call.tx("SELECT author FROM invitations WHERE password = $1 AND state = $2 AND"
-                        " created >= $3",
-                        {*password, kOpen, call.now - call.settings.random_wait_seconds});
+    auto rows = call.tx(
+        "SELECT author FROM invitations WHERE password = $1 AND state = $2 AND"
+        " created >= $3",
+        {*password, kOpen, call.now - call.settings.random_wait_seconds});
     if (rows.empty()) return refusal(409, "the invitation is no longer open");
     std::string inviter = rows[0].text(0);
     if (inviter == *author) return refusal(409, "an own invitation cannot be accepted");
-    call.tx("UPDATE invitations SET state = $2, accepted_by = $3, accepted_name = $4"
-            " WHERE password = $1",
-            {*password, kAccepted, *author, name_of(call.tx, *author)});
+    call.tx(
+        "UPDATE invitations SET state = $2, accepted_by = $3, accepted_name = $4"
+        " WHERE password = $1",
+        {*password, kAccepted, *author, name_of(call.tx, *author)});
     // The accepting player is table position 1 and moves first; the deal
     // request that follows gets this match's deck.
     create_match(call.tx, *password, "invitation", 1, {*author, inviter}, call.now);
@@ -126,9 +131,10 @@ Reply delete_invitation(Call& call) {
         auto sender = secret_owner(call.tx, *call.request.secret);
         if (!sender) return refusal(403, "refused");
         if (*sender == inviter) return withdraw();
-        call.tx("INSERT INTO dismissals (password, player_id) VALUES ($1, $2)"
-                " ON CONFLICT (password, player_id) DO NOTHING",
-                {*password, *sender});
+        call.tx(
+            "INSERT INTO dismissals (password, player_id) VALUES ($1, $2)"
+            " ON CONFLICT (password, player_id) DO NOTHING",
+            {*password, *sender});
         return text_reply("declined");
     }
     // Without a secret: a received row sends the inviter's name as shown, the

@@ -10,7 +10,9 @@
 namespace bserver {
 namespace {
 
-int seats_of_room(int64_t room) { return room >= 3 ? 4 : 2; }
+int seats_of_room(int64_t room) {
+    return room >= 3 ? 4 : 2;
+}
 
 const std::array<const char*, 4> kSeatColumns = {"seat1", "seat2", "seat3", "seat4"};
 
@@ -85,9 +87,9 @@ Reply list_tables(Call& call, int seats) {
         }
         // A table stays open after its deal until every seat has its deck or
         // the grace time has passed; then no lobby launches it again.
-        bool started = r.integer(13) != 0 ||
-                       (!r.is_null(17) && r.integer(17) + call.settings.launch_grace_seconds <=
-                                              call.now);
+        bool started =
+            r.integer(13) != 0 ||
+            (!r.is_null(17) && r.integer(17) + call.settings.launch_grace_seconds <= call.now);
         std::string state = started ? "1" : "0";
         std::string record = std::to_string(room) + "," + r.text(0) + ",";
         for (int k = 0; k < seats; ++k) record += ids[k] + ",";
@@ -123,9 +125,10 @@ Reply take_or_leave_seat(Call& call, int seats) {
                     " = '' WHERE name = $1",
                 {*table});
         if (t.integer(6) != 0) {
-            auto left = call.tx("SELECT 1 FROM lobby_tables WHERE name = $1 AND seat1 = ''"
-                                " AND seat2 = '' AND seat3 = '' AND seat4 = ''",
-                                {*table});
+            auto left = call.tx(
+                "SELECT 1 FROM lobby_tables WHERE name = $1 AND seat1 = ''"
+                " AND seat2 = '' AND seat3 = '' AND seat4 = ''",
+                {*table});
             if (!left.empty()) call.tx("DELETE FROM lobby_tables WHERE name = $1", {*table});
         }
         keep_free_tables(call.tx, call.settings, room, call.now);

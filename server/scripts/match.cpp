@@ -17,12 +17,12 @@ std::string create_match(Transaction& tx, const std::string& password, const std
     std::string deck = shuffled_deck_string(variant);
     std::vector<std::string> ids = players;
     ids.resize(4);
-    auto inserted = tx(
-        "INSERT INTO matches (password, origin, players, variant, deck, dealt, p1, p2, p3, p4,"
-        " last_reset, updated) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, 0, $6)"
-        " RETURNING number",
-        {password, origin, static_cast<int64_t>(players.size()), variant, deck, now, ids[0], ids[1],
-         ids[2], ids[3]});
+    auto inserted =
+        tx("INSERT INTO matches (password, origin, players, variant, deck, dealt, p1, p2, p3, p4,"
+           " last_reset, updated) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, 0, $6)"
+           " RETURNING number",
+           {password, origin, static_cast<int64_t>(players.size()), variant, deck, now, ids[0],
+            ids[1], ids[2], ids[3]});
     int64_t number = inserted[0].integer(0);
     for (size_t p = 1; p <= players.size(); ++p) {
         tx("INSERT INTO positions (password, position) VALUES ($1, $2)",
@@ -58,10 +58,10 @@ struct Match {
 };
 
 std::optional<Match> load_match(Transaction& tx, const std::string& password) {
-    auto rows = tx(
-        "SELECT number, origin, players, deck, dealt, downloads, p1, p2, p3, p4, turn,"
-        " last_reset, moves, ended FROM matches WHERE password = $1",
-        {password});
+    auto rows =
+        tx("SELECT number, origin, players, deck, dealt, downloads, p1, p2, p3, p4, turn,"
+           " last_reset, moves, ended FROM matches WHERE password = $1",
+           {password});
     if (rows.empty()) return std::nullopt;
     const Row& r = rows[0];
     Match m;
@@ -86,9 +86,13 @@ int position_of(const Match& m, const std::string& id) {
 
 // The position whose row keeps a side's melds: the side of positions 1 and 3,
 // or of 2 and 4; in a two-player match each player is a side.
-int side_of(const Match& m, int position) { return m.players == 4 ? (position - 1) % 2 + 1 : position; }
+int side_of(const Match& m, int position) {
+    return m.players == 4 ? (position - 1) % 2 + 1 : position;
+}
 
-int next_position(const Match& m, int position) { return position % m.players + 1; }
+int next_position(const Match& m, int position) {
+    return position % m.players + 1;
+}
 
 // The match of a report or deal: a lobby table becomes a match at its deal.
 std::optional<Match> match_or_table(Call& call, const std::string& password, int players_field,
@@ -132,12 +136,14 @@ void end_match(Call& call, const Match& m, int64_t code) {
         call.tx("UPDATE results SET state = 2 WHERE match_number = $1 AND state = 1", {m.number});
     }
     if (m.origin == "table") {
-        auto room = call.tx("SELECT room FROM lobby_tables WHERE name = (SELECT password FROM"
-                            " matches WHERE number = $1)",
-                            {m.number});
-        call.tx("DELETE FROM lobby_tables WHERE name = (SELECT password FROM matches WHERE"
-                " number = $1)",
-                {m.number});
+        auto room = call.tx(
+            "SELECT room FROM lobby_tables WHERE name = (SELECT password FROM"
+            " matches WHERE number = $1)",
+            {m.number});
+        call.tx(
+            "DELETE FROM lobby_tables WHERE name = (SELECT password FROM matches WHERE"
+            " number = $1)",
+            {m.number});
         if (!room.empty()) {
             // A played table leaves the lobby; fresh ones take its place.
             prepare_lobby(call.tx, call.settings, call.now);
@@ -170,12 +176,14 @@ Reply match_report(Call& call) {
             // first announcement after some moves clears the hand, the others
             // find it fresh and change nothing.
             if (m->moves > 0 && call.now - m->last_reset >= call.settings.hand_guard_seconds) {
-                call.tx("UPDATE positions SET melds = '', draw = '', discard = '',"
-                        " discard_done = 0 WHERE password = $1",
-                        {*password});
-                call.tx("UPDATE matches SET hand = hand + 1, last_reset = $2, moves = 0,"
-                        " updated = $2 WHERE number = $1",
-                        {m->number, call.now});
+                call.tx(
+                    "UPDATE positions SET melds = '', draw = '', discard = '',"
+                    " discard_done = 0 WHERE password = $1",
+                    {*password});
+                call.tx(
+                    "UPDATE matches SET hand = hand + 1, last_reset = $2, moves = 0,"
+                    " updated = $2 WHERE number = $1",
+                    {m->number, call.now});
             }
             return text_reply("ok");
         default:
@@ -224,7 +232,8 @@ Reply move_notice(Call& call) {
     if (!sender_allowed(call.tx, *myid, call.request.secret)) return problem;
     int position = position_of(*m, *myid);
     if (position == 0) return problem;
-    if (auto player = call.field("player"); player && *player != "player" + std::to_string(position)) {
+    if (auto player = call.field("player");
+        player && *player != "player" + std::to_string(position)) {
         return problem;
     }
     long long count = 0;
@@ -238,19 +247,22 @@ Reply move_notice(Call& call) {
     if (row.empty()) return problem;
 
     if (call.field("message_control")) {
-        std::string line = clean_field(call.field("message").value_or(""), call.settings.max_chat_chars);
+        std::string line =
+            clean_field(call.field("message").value_or(""), call.settings.max_chat_chars);
         if (line.empty() || line == row[0].text(2)) return text_reply("ok");
-        call.tx("UPDATE positions SET chat = $3, chat_seq = chat_seq + 1 WHERE password = $1 AND"
-                " position = $2",
-                {*password, position, line});
+        call.tx(
+            "UPDATE positions SET chat = $3, chat_seq = chat_seq + 1 WHERE password = $1 AND"
+            " position = $2",
+            {*password, position, line});
         return text_reply("ok");
     }
     if (auto source = call.field("mazzo_scarti")) {
         if (*source != "1" && *source != "2") return problem;
         // A draw opens the position's turn: its last discard is history.
-        call.tx("UPDATE positions SET draw = $3, discard = CASE WHEN discard_done = 1 THEN ''"
-                " ELSE discard END, discard_done = 0 WHERE password = $1 AND position = $2",
-                {*password, position, *source});
+        call.tx(
+            "UPDATE positions SET draw = $3, discard = CASE WHEN discard_done = 1 THEN ''"
+            " ELSE discard END, discard_done = 0 WHERE password = $1 AND position = $2",
+            {*password, position, *source});
         call.tx("UPDATE matches SET moves = moves + 1, updated = $2 WHERE number = $1",
                 {m->number, call.now});
         return text_reply("ok");
@@ -272,13 +284,15 @@ Reply move_notice(Call& call) {
     }
     if (!is_card_code(*discard)) return problem;
     if (row[0].integer(1) == 1 && row[0].text(0) == *discard) return text_reply("ok");  // repeated
-    call.tx("UPDATE positions SET discard = $3, discard_done = 1 WHERE password = $1 AND"
-            " position = $2",
-            {*password, position, *discard});
+    call.tx(
+        "UPDATE positions SET discard = $3, discard_done = 1 WHERE password = $1 AND"
+        " position = $2",
+        {*password, position, *discard});
     // The turn passes: the next position's draw and discard start afresh.
-    call.tx("UPDATE positions SET draw = '', discard = '', discard_done = 0 WHERE password = $1"
-            " AND position = $2",
-            {*password, next_position(*m, position)});
+    call.tx(
+        "UPDATE positions SET draw = '', discard = '', discard_done = 0 WHERE password = $1"
+        " AND position = $2",
+        {*password, next_position(*m, position)});
     call.tx("UPDATE matches SET turn = turn + 1 WHERE number = $1", {m->number});
     return text_reply("ok");
 }
@@ -313,7 +327,8 @@ Reply opponent_poll(Call& call) {
     }
     const Row& o = at(static_cast<int>(mover));
     std::string melds = abandoned ? "timeout" : at(side_of(*m, static_cast<int>(mover))).text(1);
-    std::string chat = at(1).text(4) + "*" + at(2).text(4) + "*" + at(3).text(4) + "*" + at(4).text(4);
+    std::string chat =
+        at(1).text(4) + "*" + at(2).text(4) + "*" + at(3).text(4) + "*" + at(4).text(4);
     return text_reply(melds + "#" + chat + "#" + o.text(3) + "#" + o.text(2) + "#" +
                       std::to_string(m->turn));
 }

@@ -29,8 +29,8 @@ Reply add_user(Call& call) {
     // The profile form keeps letters, digits, blanks and hyphens; a name with
     // anything else is refused whole rather than stored changed.
     std::string name = clean_field(*raw_name, 1000);
-    bool name_ok = !name.empty() && name.size() <= call.settings.max_name_chars &&
-                   name == *raw_name;
+    bool name_ok =
+        !name.empty() && name.size() <= call.settings.max_name_chars && name == *raw_name;
     for (char c : name) {
         bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                   c == ' ' || c == '-';
@@ -61,9 +61,10 @@ Reply add_user(Call& call) {
         row.text(4) == paese) {
         return text_reply("same_user");
     }
-    call.tx("UPDATE players SET name = $2, name_key = $3, age = $4, provincia = $5, paese = $6"
-            " WHERE id = $1",
-            {*id, name, key, age, provincia, paese});
+    call.tx(
+        "UPDATE players SET name = $2, name_key = $3, age = $4, provincia = $5, paese = $6"
+        " WHERE id = $1",
+        {*id, name, key, age, provincia, paese});
     return text_reply("updated");
 }
 

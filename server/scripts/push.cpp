@@ -25,8 +25,8 @@ Reply desktop_push(Call& call) {
     call.tx("DELETE FROM pushes WHERE created < $1", {call.now - kKeepSeconds});
 
     if (*action == "fetch") {
-        auto rows = call.tx("SELECT id, sender, payload FROM pushes WHERE receiver = $1 ORDER BY id",
-                            {*myid});
+        auto rows = call.tx(
+            "SELECT id, sender, payload FROM pushes WHERE receiver = $1 ORDER BY id", {*myid});
         std::string out;
         for (const auto& r : rows) out += r.text(1) + "\t" + r.text(2) + "\n";
         if (!rows.empty()) {
@@ -54,9 +54,10 @@ Reply desktop_push(Call& call) {
         call.tx("INSERT INTO pushes (receiver, sender, payload, created) VALUES ($1, $2, $3, $4)",
                 {receiver, *myid, *payload, call.now});
         // A receiver that never fetches keeps only its latest pushes.
-        call.tx("DELETE FROM pushes WHERE receiver = $1 AND id NOT IN (SELECT id FROM pushes"
-                " WHERE receiver = $1 ORDER BY id DESC LIMIT $2)",
-                {receiver, kMaxPending});
+        call.tx(
+            "DELETE FROM pushes WHERE receiver = $1 AND id NOT IN (SELECT id FROM pushes"
+            " WHERE receiver = $1 ORDER BY id DESC LIMIT $2)",
+            {receiver, kMaxPending});
     }
     return text_reply("ok");
 }

@@ -22,7 +22,8 @@ const std::unordered_map<std::string_view, Script>& scripts() {
         {"adduser.php", {"POST", Access::write, add_user}},
         {"getusers_v2020.php", {"GET", Access::read, get_users}},
         {"upload_file.php", {"POST", Access::read, upload_picture}},
-        {"getallnotifications4.php", {"POST", Access::read, [](Call& c) { return list_tables(c, 2); }}},
+        {"getallnotifications4.php",
+         {"POST", Access::read, [](Call& c) { return list_tables(c, 2); }}},
         {"getallnotifications4players.php",
          {"POST", Access::read, [](Call& c) { return list_tables(c, 4); }}},
         {"seduta_al_tavolo_notifications4.php",
@@ -98,7 +99,8 @@ Reply Router::handle(const Request& request, Connection& connection, int64_t now
     }
     if (request.script == "upload_file.php" && reply.status == 200) {
         std::string file = *request.form.get("upload.filename");
-        if (!store_picture(settings_, file.substr(0, file.size() - 4), *request.form.get("upload"))) {
+        if (!store_picture(settings_, file.substr(0, file.size() - 4),
+                           *request.form.get("upload"))) {
             return refusal(500, "the picture could not be stored");
         }
     }

@@ -7,12 +7,12 @@
 namespace bserver {
 
 class Router {
-public:
+  public:
     explicit Router(Settings settings) : settings_(std::move(settings)) {}
     Reply handle(const Request& request, Connection& connection, int64_t now) const;
     const Settings& settings() const { return settings_; }
 
-private:
+  private:
     Settings settings_;
 };
 

@@ -34,7 +34,7 @@ struct Row {
 using Rows = std::vector<Row>;
 
 class Transaction {
-public:
+  public:
     virtual ~Transaction() = default;
     // SQL uses $1, $2, ... for its parameters on both engines.
     virtual Rows query(std::string_view sql, const std::vector<Param>& params = {}) = 0;
@@ -51,7 +51,7 @@ struct StorageError : std::runtime_error {
 };
 
 class Connection {
-public:
+  public:
     virtual ~Connection() = default;
     // Runs body inside one transaction and commits it. A conflict with a
     // concurrent transaction (another thread or another server process) rolls
@@ -61,7 +61,7 @@ public:
 };
 
 class Engine {
-public:
+  public:
     virtual ~Engine() = default;
     virtual std::unique_ptr<Connection> connect() = 0;
     virtual std::string_view name() const = 0;

@@ -15,7 +15,7 @@ namespace bserver {
 namespace {
 
 class PgTransaction final : public Transaction {
-public:
+  public:
     PgTransaction(pqxx::transaction_base& tx, pqxx::connection& conn,
                   std::unordered_map<std::string, std::string>& prepared)
         : tx_(tx), conn_(conn), prepared_(prepared) {}
@@ -50,14 +50,14 @@ public:
         return rows;
     }
 
-private:
+  private:
     pqxx::transaction_base& tx_;
     pqxx::connection& conn_;
     std::unordered_map<std::string, std::string>& prepared_;
 };
 
 class PgConnection final : public Connection {
-public:
+  public:
     explicit PgConnection(const std::string& target) try : conn_(target) {
     } catch (const std::exception& e) {
         throw StorageError(std::string("cannot connect to PostgreSQL: ") + e.what());
@@ -97,13 +97,13 @@ public:
 
     pqxx::connection& raw() { return conn_; }
 
-private:
+  private:
     pqxx::connection conn_;
     std::unordered_map<std::string, std::string> prepared_;
 };
 
 class PgEngine final : public Engine {
-public:
+  public:
     explicit PgEngine(std::string target) : target_(std::move(target)) {
         PgConnection setup(target_);
         // Processes started together must not race on CREATE TABLE; the
@@ -111,7 +111,8 @@ public:
         { pqxx::nontransaction(setup.raw()).exec("SELECT pg_advisory_lock(7301)"); }
         try {
             pqxx::work tx(setup.raw());
-            for (const auto& statement : schema_statements("BIGSERIAL PRIMARY KEY")) tx.exec(statement);
+            for (const auto& statement : schema_statements("BIGSERIAL PRIMARY KEY"))
+                tx.exec(statement);
             tx.commit();
         } catch (...) {
             pqxx::nontransaction(setup.raw()).exec("SELECT pg_advisory_unlock(7301)");
@@ -124,7 +125,7 @@ public:
     }
     std::string_view name() const override { return "postgresql"; }
 
-private:
+  private:
     std::string target_;
 };
 

@@ -9,7 +9,8 @@ std::vector<std::string> schema_statements(const std::string& serial_key) {
             " age TEXT NOT NULL, provincia TEXT NOT NULL, paese TEXT NOT NULL,"
             " points BIGINT NOT NULL DEFAULT 0, created BIGINT NOT NULL)",
         // Only a hash of each secret is kept.
-        "CREATE TABLE IF NOT EXISTS secrets (player_id TEXT PRIMARY KEY, hash TEXT NOT NULL UNIQUE)",
+        "CREATE TABLE IF NOT EXISTS secrets (player_id TEXT PRIMARY KEY, hash TEXT NOT NULL "
+        "UNIQUE)",
         "CREATE TABLE IF NOT EXISTS lobby_tables (name TEXT PRIMARY KEY, room BIGINT NOT NULL,"
         " seats BIGINT NOT NULL, seat1 TEXT NOT NULL DEFAULT '', seat2 TEXT NOT NULL DEFAULT '',"
         " seat3 TEXT NOT NULL DEFAULT '', seat4 TEXT NOT NULL DEFAULT '',"

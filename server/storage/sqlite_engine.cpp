@@ -18,7 +18,7 @@ struct SqliteBusy : StorageError {
 };
 
 class SqliteConnection final : public Connection, private Transaction {
-public:
+  public:
     explicit SqliteConnection(const std::string& path) {
         if (sqlite3_open_v2(path.c_str(), &db_,
                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
@@ -65,7 +65,7 @@ public:
         if (rc != SQLITE_OK) throw StorageError(std::string(sql) + ": " + message);
     }
 
-private:
+  private:
     void exec_quietly(const char* sql) { sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
 
     sqlite3_stmt* prepare(std::string_view sql) {
@@ -128,7 +128,7 @@ private:
 };
 
 class SqliteEngine final : public Engine {
-public:
+  public:
     explicit SqliteEngine(std::string path) : path_(std::move(path)) {
         SqliteConnection setup(path_);
         setup.transact(Access::write, [](Transaction& tx) {
@@ -142,7 +142,7 @@ public:
     }
     std::string_view name() const override { return "sqlite"; }
 
-private:
+  private:
     std::string path_;
 };
 

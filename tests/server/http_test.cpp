@@ -45,11 +45,12 @@ TEST(ReplyFields, SeparatorsNeverSurviveCleaning) {
 
 TEST(Cards, MeldStringsAndDecks) {
     EXPECT_TRUE(bserver::is_meld_string(""));
-    EXPECT_TRUE(bserver::is_meld_string("05_cuori_rosso,04_cuori_rosso,03_cuori_rosso,;"
-                                        "15_jolly1_blue,09_fiori_blue,;"));
-    for (const char* bad : {"05_cuori_rosso,", "05_cuori_rosso;", ";", "16_cuori_rosso,;",
-                            "00_fiori_blue,;", "05_coppe_rosso,;", "05_cuori_verde,;",
-                            "05_cuori_rosso,#,;"}) {
+    EXPECT_TRUE(
+        bserver::is_meld_string("05_cuori_rosso,04_cuori_rosso,03_cuori_rosso,;"
+                                "15_jolly1_blue,09_fiori_blue,;"));
+    for (const char* bad :
+         {"05_cuori_rosso,", "05_cuori_rosso;", ";", "16_cuori_rosso,;", "00_fiori_blue,;",
+          "05_coppe_rosso,;", "05_cuori_verde,;", "05_cuori_rosso,#,;"}) {
         EXPECT_FALSE(bserver::is_meld_string(bad)) << bad;
     }
     auto classic = bserver::full_deck(1);
@@ -84,7 +85,8 @@ TEST_P(HttpTest, UnknownMalformedAndEmptyRequestsAreRefusedAndStoreNothing) {
         {"adduser.php", "userid=p1&username=Ann%2C%3B", "application/x-www-form-urlencoded", 400},
         {"upload_file.php", "--b\r\nbroken", "multipart/form-data; boundary=b", 400},
         {"generate_deck.php", "password_game=x&action=9", "application/x-www-form-urlencoded", 400},
-        {"getallnotifications4.php", "author=p1&stanza=4", "application/x-www-form-urlencoded", 400},
+        {"getallnotifications4.php", "author=p1&stanza=4", "application/x-www-form-urlencoded",
+         400},
     };
     for (const auto& c : cases) {
         Reply r = client_->post_raw(c.script, c.body, c.type);
@@ -109,7 +111,8 @@ TEST_P(HttpTest, ManyRequestsShareOneKeepAliveConnection) {
     std::atomic<int> connections{0};
     http.set_socket_options([&](socket_t) { ++connections; });
     for (int i = 0; i < 20; ++i) {
-        auto res = http.Post("/displayscore.php", "version=87", "application/x-www-form-urlencoded");
+        auto res =
+            http.Post("/displayscore.php", "version=87", "application/x-www-form-urlencoded");
         ASSERT_TRUE(res);
         EXPECT_EQ(res->status, 200);
     }
@@ -141,7 +144,8 @@ class RateLimitTest : public ServerTest {
 TEST_P(RateLimitTest, AnIdBeyondItsRateIsToldToSlowDown) {
     int limited = 0;
     for (int i = 0; i < 10; ++i) {
-        limited += post("getallnotification.php", {{"userid", "p1"}, {"invitation", "0"}}).status == 429;
+        limited +=
+            post("getallnotification.php", {{"userid", "p1"}, {"invitation", "0"}}).status == 429;
     }
     EXPECT_GE(limited, 5);
     EXPECT_EQ(post("getallnotification.php", {{"userid", "p2"}, {"invitation", "0"}}).status, 200);

@@ -6,14 +6,15 @@ namespace servertest {
 namespace {
 
 class InvitationsTest : public ServerTest {
-protected:
+  protected:
     std::vector<std::string> server_args() override { return {"--deck-wait", "600"}; }
     std::string random_request(const std::string& id) {
         return ok("createnotification.php", {{"author", id}, {"date_game", "2024-05-01 10:00:00"}});
     }
     std::vector<std::vector<std::string>> invitations(const std::string& id, int mode) {
         std::vector<std::vector<std::string>> out;
-        for (const auto& r : split(ok("getallnotification.php", {{"userid", id}, {"invitation", std::to_string(mode)}}),
+        for (const auto& r : split(ok("getallnotification.php",
+                                      {{"userid", id}, {"invitation", std::to_string(mode)}}),
                                    ';', false)) {
             out.push_back(split(r, ',', false));
         }
@@ -43,12 +44,16 @@ TEST_P(InvitationsTest, TwoRandomRequestsMakeOneMatch) {
     EXPECT_EQ(reply[3], "Anna");
     EXPECT_EQ(acceptance(password), "1#Bruno");
     // The waiting player downloads the same deck; its invitation is then done.
-    EXPECT_EQ(ok("scarica_mazzo.php", {{"password_game", password}, {"numero_giocatori", "2"}}), reply[0]);
+    EXPECT_EQ(ok("scarica_mazzo.php", {{"password_game", password}, {"numero_giocatori", "2"}}),
+              reply[0]);
     EXPECT_EQ(acceptance(password), "2#-");
     EXPECT_TRUE(invitations("p1", 1).empty());
     // p2 is position 1 of the match, p1 position 2.
-    EXPECT_EQ(ok("notifica_mossa_al_server.php", {{"player", "player1"}, {"password_game", password},
-                                                  {"myid", "p2"}, {"mazzo_scarti", "1"}, {"numero_giocatori", "2"}}),
+    EXPECT_EQ(ok("notifica_mossa_al_server.php", {{"player", "player1"},
+                                                  {"password_game", password},
+                                                  {"myid", "p2"},
+                                                  {"mazzo_scarti", "1"},
+                                                  {"numero_giocatori", "2"}}),
               "ok");
 }
 
@@ -67,13 +72,16 @@ TEST_P(InvitationsTest, AnOpenRequestIsOfferedToOthersAndAcceptedOnce) {
     EXPECT_EQ(badge[0][1], "0");
     EXPECT_EQ(badge[0][2], "p2");
     std::string password = offered[0][1];
-    EXPECT_EQ(ok("acceptnotification.php", {{"enemyname", "Anna"}, {"author", "p2"}, {"password_game", password}}),
+    EXPECT_EQ(ok("acceptnotification.php",
+                 {{"enemyname", "Anna"}, {"author", "p2"}, {"password_game", password}}),
               "p1");
-    EXPECT_EQ(post("acceptnotification.php", {{"enemyname", "Anna"}, {"author", "p3"}, {"password_game", password}})
+    EXPECT_EQ(post("acceptnotification.php",
+                   {{"enemyname", "Anna"}, {"author", "p3"}, {"password_game", password}})
                   .status,
               409);
     std::string deck = ok("generate_deck.php", {{"password_game", password}, {"action", "1"}});
-    EXPECT_EQ(ok("scarica_mazzo.php", {{"password_game", password}, {"numero_giocatori", "2"}}), deck);
+    EXPECT_EQ(ok("scarica_mazzo.php", {{"password_game", password}, {"numero_giocatori", "2"}}),
+              deck);
     EXPECT_EQ(acceptance(password), "2#-");
 }
 
@@ -86,7 +94,8 @@ TEST_P(InvitationsTest, WithdrawingAndDecliningFollowWhoSendsThem) {
     ok("deletenotification.php", {{"author", "Anna"}, {"password_game", password}});
     EXPECT_EQ(acceptance(password), "0#qualcuno");
     // The inviter's row withdraws with its status line.
-    ok("deletenotification.php", {{"author", "In attesa di qualcuno"}, {"password_game", password}});
+    ok("deletenotification.php",
+       {{"author", "In attesa di qualcuno"}, {"password_game", password}});
     EXPECT_EQ(acceptance(password), "2#-");
     EXPECT_TRUE(invitations("p2", 0).empty());
 }
@@ -95,15 +104,21 @@ TEST_P(InvitationsTest, WithSecretsOnlyTheInviterWithdrawsAndOthersDeclineForThe
     std::string s1 = secret_for("p1"), s2 = secret_for("p2");
     ok("getallnotification.php", {{"userid", "p2"}, {"invitation", "0"}}, s2);
     ASSERT_EQ(ok("createnotification.php", {{"author", "p1"}, {"date_game", "x"}}, s1), "0");
-    std::string password = split(ok("getallnotification.php", {{"userid", "p1"}, {"invitation", "1"}}, s1), ',',
-                                 false)[1];
-    EXPECT_EQ(ok("deletenotification.php", {{"author", "In attesa di qualcuno"}, {"password_game", password}}),
+    std::string password = split(
+        ok("getallnotification.php", {{"userid", "p1"}, {"invitation", "1"}}, s1), ',', false)[1];
+    EXPECT_EQ(ok("deletenotification.php",
+                 {{"author", "In attesa di qualcuno"}, {"password_game", password}}),
               "ok");
-    EXPECT_EQ(post("getscore_multi.php", {{"check_accepted", "1"}, {"password", password}}).status, 403);
-    EXPECT_EQ(ok("deletenotification.php", {{"author", "anonimo"}, {"password_game", password}}, s2), "declined");
+    EXPECT_EQ(post("getscore_multi.php", {{"check_accepted", "1"}, {"password", password}}).status,
+              403);
+    EXPECT_EQ(
+        ok("deletenotification.php", {{"author", "anonimo"}, {"password_game", password}}, s2),
+        "declined");
     EXPECT_EQ(ok("getallnotification.php", {{"userid", "p2"}, {"invitation", "0"}}, s2), "");
-    EXPECT_EQ(ok("getscore_multi.php", {{"check_accepted", "1"}, {"password", password}}, s1), "0#qualcuno");
-    EXPECT_EQ(ok("deletenotification.php", {{"author", "x"}, {"password_game", password}}, s1), "deleted");
+    EXPECT_EQ(ok("getscore_multi.php", {{"check_accepted", "1"}, {"password", password}}, s1),
+              "0#qualcuno");
+    EXPECT_EQ(ok("deletenotification.php", {{"author", "x"}, {"password_game", password}}, s1),
+              "deleted");
 }
 
 TEST_P(InvitationsTest, ARandomRequestWithdrawnAndTheDownloadBeforeADeal) {
@@ -112,7 +127,8 @@ TEST_P(InvitationsTest, ARandomRequestWithdrawnAndTheDownloadBeforeADeal) {
     ok("createnotification.php", {{"author", "p1"}, {"date_game", "x"}, {"delete", "1"}});
     EXPECT_TRUE(invitations("p1", 1).empty());
     // No deal ever comes: after its wait the download reads as a missing deck.
-    EXPECT_EQ(ok("scarica_mazzo.php", {{"password_game", "Tnever"}, {"numero_giocatori", "2"}}), "");
+    EXPECT_EQ(ok("scarica_mazzo.php", {{"password_game", "Tnever"}, {"numero_giocatori", "2"}}),
+              "");
 }
 
 SERVER_TEST_ON_ENGINES(InvitationsTest);

@@ -5,12 +5,13 @@ namespace servertest {
 namespace {
 
 class LobbyTest : public ServerTest {
-protected:
+  protected:
     std::vector<std::vector<std::string>> tables(int room) {
-        std::string script = room >= 3 ? "getallnotifications4players.php" : "getallnotifications4.php";
+        std::string script =
+            room >= 3 ? "getallnotifications4players.php" : "getallnotifications4.php";
         std::vector<std::vector<std::string>> out;
-        for (const auto& r : split(ok(script, {{"author", "p1"}, {"stanza", std::to_string(room)}}), '#',
-                                   false)) {
+        for (const auto& r :
+             split(ok(script, {{"author", "p1"}, {"stanza", std::to_string(room)}}), '#', false)) {
             out.push_back(split(r, ',', true));
         }
         return out;
@@ -25,8 +26,11 @@ protected:
                     const std::string& target = "505") {
         std::string script = seats == 4 ? "seduta_al_tavolo_notifications4players.php"
                                         : "seduta_al_tavolo_notifications4.php";
-        return ok(script, {{"author", id}, {"sedia", "sedia" + std::to_string(seat)}, {"tavolo", table},
-                           {"punteggio_obbiettivo", target}, {"variante", "2"}});
+        return ok(script, {{"author", id},
+                           {"sedia", "sedia" + std::to_string(seat)},
+                           {"tavolo", table},
+                           {"punteggio_obbiettivo", target},
+                           {"variante", "2"}});
     }
 };
 
@@ -81,7 +85,8 @@ TEST_P(LobbyTest, OnlyTheSeatedPlayerCanFreeASeat) {
               "removed");
     EXPECT_EQ(this->table(0, table_name)[2], "sedia1");
     // The leave with an empty table name that the lobby sends when not seated.
-    EXPECT_EQ(ok("seduta_al_tavolo_notifications4.php", {{"author", "p1"}, {"tavolo", ""}, {"rimuovi", "0"}}),
+    EXPECT_EQ(ok("seduta_al_tavolo_notifications4.php",
+                 {{"author", "p1"}, {"tavolo", ""}, {"rimuovi", "0"}}),
               "no_table");
 }
 
@@ -95,20 +100,24 @@ TEST_P(LobbyTest, SittingElsewhereLeavesTheOldSeat) {
 
 TEST_P(LobbyTest, SqlAndSeparatorsInTableFieldsChangeNothing) {
     for (const char* name : {"x' OR '1'='1", "T#1,2;3", "../../etc"}) {
-        EXPECT_EQ(ok("seduta_al_tavolo_notifications4.php",
-                     {{"author", "p1"}, {"sedia", "sedia1"}, {"tavolo", name}, {"punteggio_obbiettivo", "505"},
-                      {"variante", "1"}}),
+        EXPECT_EQ(ok("seduta_al_tavolo_notifications4.php", {{"author", "p1"},
+                                                             {"sedia", "sedia1"},
+                                                             {"tavolo", name},
+                                                             {"punteggio_obbiettivo", "505"},
+                                                             {"variante", "1"}}),
                   "no_table");
     }
-    EXPECT_EQ(post("createnotification4.php",
-                   {{"author", "p1"}, {"password_game", "1,2#3"}, {"date_game", "2024-01-01 10:00:00"}})
-                  .status,
-              400);
+    EXPECT_EQ(
+        post("createnotification4.php",
+             {{"author", "p1"}, {"password_game", "1,2#3"}, {"date_game", "2024-01-01 10:00:00"}})
+            .status,
+        400);
     for (const auto& t : tables(0)) EXPECT_EQ(t[2], "sedia1");
 }
 
 TEST_P(LobbyTest, ACreatedTableJoinsTheFirstRoomOnce) {
-    Fields form = {{"author", "p1"}, {"password_game", "1234"}, {"date_game", "2024-05-01 10:00:00"}};
+    Fields form = {
+        {"author", "p1"}, {"password_game", "1234"}, {"date_game", "2024-05-01 10:00:00"}};
     EXPECT_EQ(ok("createnotification4.php", form), "created");
     EXPECT_EQ(ok("createnotification4.php", form), "exists");
     int found = 0;
@@ -143,10 +152,13 @@ TEST_P(LobbyTest, AFourSeatTableDealsToItsFourPlayers) {
     auto t = this->table(3, table);
     EXPECT_EQ(t[2], "q1");
     EXPECT_EQ(t[5], "q4");
-    std::string deck = ok("generate_deck.php", {{"password_game", table}, {"action", "1"}, {"players", "4"}});
+    std::string deck =
+        ok("generate_deck.php", {{"password_game", table}, {"action", "1"}, {"players", "4"}});
     EXPECT_EQ(split(deck, ',', true).size(), 104u);
-    EXPECT_EQ(post("generate_deck.php", {{"password_game", table}, {"action", "1"}, {"players", "2"}}).status,
-              200);  // the match exists: its deck again
+    EXPECT_EQ(
+        post("generate_deck.php", {{"password_game", table}, {"action", "1"}, {"players", "2"}})
+            .status,
+        200);  // the match exists: its deck again
 }
 
 SERVER_TEST_ON_ENGINES(LobbyTest);

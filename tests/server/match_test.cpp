@@ -9,20 +9,24 @@ const char* kCard = "07_picche_blue";
 const char* kMelds = "05_cuori_rosso,04_cuori_rosso,03_cuori_rosso,;";
 
 class MatchTest : public ServerTest {
-protected:
+  protected:
     // A two-player lobby match of p1 (position 1) and p2 (position 2).
     std::string start_match(int seats = 2) {
         std::string room = seats == 4 ? "3" : "0";
-        std::string list = seats == 4 ? "getallnotifications4players.php" : "getallnotifications4.php";
+        std::string list =
+            seats == 4 ? "getallnotifications4players.php" : "getallnotifications4.php";
         std::string sit = seats == 4 ? "seduta_al_tavolo_notifications4players.php"
                                      : "seduta_al_tavolo_notifications4.php";
-        std::string table = split(split(ok(list, {{"author", "p1"}, {"stanza", room}}), '#', false)[0], ',',
-                                  true)[1];
+        std::string table = split(
+            split(ok(list, {{"author", "p1"}, {"stanza", room}}), '#', false)[0], ',', true)[1];
         for (int k = 1; k <= seats; ++k) {
             std::string id = "p" + std::to_string(k);
             register_player(id, "Player " + std::string(1, char('A' + k)));
-            ok(sit, {{"author", id}, {"sedia", "sedia" + std::to_string(k)}, {"tavolo", table},
-                     {"punteggio_obbiettivo", "505"}, {"variante", "1"}});
+            ok(sit, {{"author", id},
+                     {"sedia", "sedia" + std::to_string(k)},
+                     {"tavolo", table},
+                     {"punteggio_obbiettivo", "505"},
+                     {"variante", "1"}});
         }
         Fields deal = {{"password_game", table}, {"action", "1"}};
         if (seats == 4) deal.emplace_back("players", "4");
@@ -30,7 +34,9 @@ protected:
         return table;
     }
     std::string notice(const std::string& id, int position, const Fields& extra, int players = 2) {
-        Fields f = {{"player", "player" + std::to_string(position)}, {"password_game", table_}, {"myid", id}};
+        Fields f = {{"player", "player" + std::to_string(position)},
+                    {"password_game", table_},
+                    {"myid", id}};
         f.insert(f.end(), extra.begin(), extra.end());
         f.emplace_back("numero_giocatori", std::to_string(players));
         return ok("notifica_mossa_al_server.php", f);
@@ -40,7 +46,8 @@ protected:
     }
     std::string discard(const std::string& id, int position, const std::string& melds,
                         const std::string& card, int players = 2) {
-        return notice(id, position, {{"string_da_notificare", melds}, {"scarto_a_terra", card}}, players);
+        return notice(id, position, {{"string_da_notificare", melds}, {"scarto_a_terra", card}},
+                      players);
     }
     std::vector<std::string> poll2(const std::string& id) {
         return split(ok("controlla_gioco_avversario.php",
@@ -93,7 +100,10 @@ TEST_P(MatchTest, ForgedOrMalformedNoticesReadProblemaAndChangeNothing) {
     std::string secret = secret_for("p1");
     // p1 binds its id on its first request with a secret.
     EXPECT_EQ(ok("notifica_mossa_al_server.php",
-                 {{"player", "player1"}, {"password_game", table_}, {"myid", "p1"}, {"mazzo_scarti", "1"},
+                 {{"player", "player1"},
+                  {"password_game", table_},
+                  {"myid", "p1"},
+                  {"mazzo_scarti", "1"},
                   {"numero_giocatori", "2"}},
                  secret),
               "ok");
@@ -102,8 +112,15 @@ TEST_P(MatchTest, ForgedOrMalformedNoticesReadProblemaAndChangeNothing) {
         std::optional<std::string> secret;
     } cases[] = {
         // p1 without its secret, and with another one
-        {{{"player", "player1"}, {"myid", "p1"}, {"string_da_notificare", ""}, {"scarto_a_terra", kCard}}, {}},
-        {{{"player", "player1"}, {"myid", "p1"}, {"string_da_notificare", ""}, {"scarto_a_terra", kCard}},
+        {{{"player", "player1"},
+          {"myid", "p1"},
+          {"string_da_notificare", ""},
+          {"scarto_a_terra", kCard}},
+         {}},
+        {{{"player", "player1"},
+          {"myid", "p1"},
+          {"string_da_notificare", ""},
+          {"scarto_a_terra", kCard}},
          secret_for("x")},
         // p2 claiming p1's position, a stranger, bad values
         {{{"player", "player1"}, {"myid", "p2"}, {"mazzo_scarti", "1"}}, {}},
@@ -127,18 +144,24 @@ TEST_P(MatchTest, ForgedOrMalformedNoticesReadProblemaAndChangeNothing) {
     auto p1 = poll2("p2");
     EXPECT_EQ(p1[0], "");
     EXPECT_EQ(p1[2], "");
-    EXPECT_EQ(split(ok("controlla_gioco_avversario.php",
-                       {{"password_game", table_}, {"myid", "p1"}, {"numero_giocatori", "2"}}, secret),
-                    '#', true)[3],
-              "");
+    EXPECT_EQ(
+        split(ok("controlla_gioco_avversario.php",
+                 {{"password_game", table_}, {"myid", "p1"}, {"numero_giocatori", "2"}}, secret),
+              '#', true)[3],
+        "");
     // Without its secret p1 can no longer poll either.
-    EXPECT_EQ(post("controlla_gioco_avversario.php", {{"password_game", table_}, {"myid", "p1"}}).status, 403);
+    EXPECT_EQ(
+        post("controlla_gioco_avversario.php", {{"password_game", table_}, {"myid", "p1"}}).status,
+        403);
 }
 
 TEST_P(MatchTest, ChatLinesNeverCarryASeparatorAndRepeatOnce) {
     table_ = start_match();
-    Fields chat = {{"myid", "p1"}, {"message_control", "1"}, {"message", "ciao #a*b;c,d <sprite=3>"},
-                   {"numero_giocatori", "2"}, {"password_game", table_}};
+    Fields chat = {{"myid", "p1"},
+                   {"message_control", "1"},
+                   {"message", "ciao #a*b;c,d <sprite=3>"},
+                   {"numero_giocatori", "2"},
+                   {"password_game", table_}};
     EXPECT_EQ(ok("notifica_mossa_al_server.php", chat), "ok");
     auto reply = poll2("p2");
     ASSERT_EQ(reply.size(), 5u);
@@ -180,20 +203,30 @@ TEST_P(MatchTest, FourPlayersPollTheMoverWithTheSidesMeldsAndFourChatParts) {
     table_ = start_match(4);
     draw("p2", 2, "2", 4);
     discard("p2", 2, kMelds, kCard, 4);
-    ok("notifica_mossa_al_server.php", {{"myid", "p3"}, {"message_control", "1"}, {"message", "bravo"},
-                                        {"numero_giocatori", "4"}, {"password_game", table_}});
+    ok("notifica_mossa_al_server.php", {{"myid", "p3"},
+                                        {"message_control", "1"},
+                                        {"message", "bravo"},
+                                        {"numero_giocatori", "4"},
+                                        {"password_game", table_}});
     // p4 is p2's partner: the side's melds are the same for both.
-    notice("p4", 4, {{"string_da_notificare", std::string(kMelds) + "09_fiori_blue,09_picche_rosso,09_quadri_blue,;"}}, 4);
-    auto reply = split(ok("controlla_gioco_avversario.php", {{"password_game", table_}, {"myid", "p1"},
-                                                              {"giocatore_di_mano", "2"}, {"numero_giocatori", "4"}}),
+    notice("p4", 4,
+           {{"string_da_notificare",
+             std::string(kMelds) + "09_fiori_blue,09_picche_rosso,09_quadri_blue,;"}},
+           4);
+    auto reply = split(ok("controlla_gioco_avversario.php", {{"password_game", table_},
+                                                             {"myid", "p1"},
+                                                             {"giocatore_di_mano", "2"},
+                                                             {"numero_giocatori", "4"}}),
                        '#', true);
     ASSERT_GE(reply.size(), 4u);
     EXPECT_EQ(reply[0], std::string(kMelds) + "09_fiori_blue,09_picche_rosso,09_quadri_blue,;");
     EXPECT_EQ(split(reply[1], '*', true), (std::vector<std::string>{"", "", "bravo", ""}));
     EXPECT_EQ(reply[2], kCard);
     EXPECT_EQ(reply[3], "2");
-    auto next = split(ok("controlla_gioco_avversario.php", {{"password_game", table_}, {"myid", "p1"},
-                                                             {"giocatore_di_mano", "3"}, {"numero_giocatori", "4"}}),
+    auto next = split(ok("controlla_gioco_avversario.php", {{"password_game", table_},
+                                                            {"myid", "p1"},
+                                                            {"giocatore_di_mano", "3"},
+                                                            {"numero_giocatori", "4"}}),
                       '#', true);
     EXPECT_EQ(next[0], "");
     EXPECT_EQ(next[2], "");
@@ -207,7 +240,8 @@ TEST_P(MatchTest, AKilledServerGoesOnFromTheSameSnapshot) {
     auto before = poll2("p2");
     restart_after_crash();
     EXPECT_EQ(poll2("p2"), before);
-    EXPECT_EQ(ok("scarica_mazzo.php", {{"password_game", table_}, {"numero_giocatori", "2"}}), deck_);
+    EXPECT_EQ(ok("scarica_mazzo.php", {{"password_game", table_}, {"numero_giocatori", "2"}}),
+              deck_);
     EXPECT_EQ(draw("p2", 2, "2"), "ok");
     EXPECT_EQ(poll2("p1")[3], "2");
 }
@@ -222,17 +256,26 @@ TEST_P(TwoProcessesTest, EachRequestMayReachEitherProcess) {
     ServerProcess second(db_, server_args());
     Client other(second.port());
     table_ = start_match();
-    EXPECT_EQ(other.post("scarica_mazzo.php", {{"password_game", table_}, {"numero_giocatori", "2"}}).body, deck_);
-    EXPECT_EQ(other.post("notifica_mossa_al_server.php", {{"player", "player1"}, {"password_game", table_},
-                                                          {"myid", "p1"}, {"mazzo_scarti", "1"},
-                                                          {"numero_giocatori", "2"}}).body,
+    EXPECT_EQ(
+        other.post("scarica_mazzo.php", {{"password_game", table_}, {"numero_giocatori", "2"}})
+            .body,
+        deck_);
+    EXPECT_EQ(other
+                  .post("notifica_mossa_al_server.php", {{"player", "player1"},
+                                                         {"password_game", table_},
+                                                         {"myid", "p1"},
+                                                         {"mazzo_scarti", "1"},
+                                                         {"numero_giocatori", "2"}})
+                  .body,
               "ok");
     EXPECT_EQ(poll2("p2")[3], "1");
     discard("p1", 1, kMelds, kCard);
-    auto via_other = split(other.post("controlla_gioco_avversario.php",
-                                      {{"password_game", table_}, {"myid", "p2"}, {"numero_giocatori", "2"}})
-                               .body,
-                           '#', true);
+    auto via_other =
+        split(other
+                  .post("controlla_gioco_avversario.php",
+                        {{"password_game", table_}, {"myid", "p2"}, {"numero_giocatori", "2"}})
+                  .body,
+              '#', true);
     EXPECT_EQ(via_other, poll2("p2"));
     EXPECT_EQ(via_other[2], kCard);
 }

@@ -31,8 +31,11 @@ std::string upload_body(const std::string& filename, const std::string& bytes) {
 class PlayersTest : public ServerTest {};
 
 TEST_P(PlayersTest, RegistrationRepliesAsTheProfileReadsThem) {
-    Fields first = {{"userid", "p1"}, {"username", "Mario"}, {"age", "30"},
-                    {"provincia", " Ancona"}, {"paese", "Italy"}};
+    Fields first = {{"userid", "p1"},
+                    {"username", "Mario"},
+                    {"age", "30"},
+                    {"provincia", " Ancona"},
+                    {"paese", "Italy"}};
     std::string reply = ok("adduser.php", first);
     ASSERT_EQ(reply.rfind("new_user", 0), 0u);
     EXPECT_FALSE(reply.substr(8).empty());
@@ -41,8 +44,11 @@ TEST_P(PlayersTest, RegistrationRepliesAsTheProfileReadsThem) {
     first[1].second = "Mario Bros";
     EXPECT_EQ(ok("adduser.php", first), "updated");
     // Another id may not take the name, whatever its case.
-    EXPECT_EQ(ok("adduser.php", {{"userid", "p2"}, {"username", "mario bros"}, {"age", "-"},
-                                 {"provincia", "-"}, {"paese", "-"}}),
+    EXPECT_EQ(ok("adduser.php", {{"userid", "p2"},
+                                 {"username", "mario bros"},
+                                 {"age", "-"},
+                                 {"provincia", "-"},
+                                 {"paese", "-"}}),
               "user_exist");
 }
 
@@ -71,7 +77,8 @@ TEST_P(PlayersTest, SearchListsRecordsOfEightFieldsAndTreatsMetacharactersAsText
 TEST_P(PlayersTest, UploadTakesOnlyASmallDecodablePngUnderItsOwnId) {
     std::string type = "multipart/form-data; boundary=BnD";
     std::string picture = png_of(8, 6);
-    EXPECT_EQ(client_->post_raw("upload_file.php", upload_body("p1.png", picture), type).status, 200);
+    EXPECT_EQ(client_->post_raw("upload_file.php", upload_body("p1.png", picture), type).status,
+              200);
     Reply back = client_->get("images_profile/p1.png");
     EXPECT_EQ(back.status, 200);
     EXPECT_EQ(back.body, picture);
@@ -81,17 +88,15 @@ TEST_P(PlayersTest, UploadTakesOnlyASmallDecodablePngUnderItsOwnId) {
         std::string filename, bytes;
         int status;
     } refused[] = {
-        {"p2.png", "not a picture", 400},
-        {"p2.png", broken, 400},
-        {"p2.png", png_of(1025, 4), 400},
-        {"../p2.png", picture, 400},
-        {"p2.png.exe", picture, 400},
-        {"a/b.png", picture, 400},
+        {"p2.png", "not a picture", 400}, {"p2.png", broken, 400},
+        {"p2.png", png_of(1025, 4), 400}, {"../p2.png", picture, 400},
+        {"p2.png.exe", picture, 400},     {"a/b.png", picture, 400},
         {".png", picture, 400},
     };
     for (const auto& c : refused) {
-        EXPECT_EQ(client_->post_raw("upload_file.php", upload_body(c.filename, c.bytes), type).status,
-                  c.status)
+        EXPECT_EQ(
+            client_->post_raw("upload_file.php", upload_body(c.filename, c.bytes), type).status,
+            c.status)
             << c.filename;
     }
     EXPECT_EQ(client_->get("images_profile/p2.png").status, 404);
@@ -111,8 +116,8 @@ TEST_P(PlayersTest, AnUploadOverTheSizeLimitIsRefused) {
 
 TEST_P(PlayersTest, ABoundIdIsRefusedWithoutItsSecretAndAnUnboundOneIsServed) {
     std::string secret = secret_for("p1");
-    Fields profile = {{"userid", "p1"}, {"username", "Anna"}, {"age", "-"}, {"provincia", "-"},
-                      {"paese", "-"}};
+    Fields profile = {
+        {"userid", "p1"}, {"username", "Anna"}, {"age", "-"}, {"provincia", "-"}, {"paese", "-"}};
     EXPECT_EQ(ok("adduser.php", profile, secret).rfind("new_user", 0), 0u);
     profile[1].second = "Annabella";
     EXPECT_EQ(post("adduser.php", profile).status, 403);
@@ -120,12 +125,16 @@ TEST_P(PlayersTest, ABoundIdIsRefusedWithoutItsSecretAndAnUnboundOneIsServed) {
     EXPECT_EQ(post("getallnotification.php", {{"userid", "p1"}, {"invitation", "0"}}).status, 403);
     EXPECT_EQ(ok("adduser.php", profile, secret), "updated");
     // One secret belongs to one id.
-    EXPECT_EQ(post("getallnotification.php", {{"userid", "p2"}, {"invitation", "0"}}, secret).status,
-              403);
+    EXPECT_EQ(
+        post("getallnotification.php", {{"userid", "p2"}, {"invitation", "0"}}, secret).status,
+        403);
     // An id that never sent a secret works as before.
     register_player("p3", "Carlo");
-    EXPECT_EQ(ok("adduser.php", {{"userid", "p3"}, {"username", "Carlo B"}, {"age", "-"},
-                                 {"provincia", "-"}, {"paese", "-"}}),
+    EXPECT_EQ(ok("adduser.php", {{"userid", "p3"},
+                                 {"username", "Carlo B"},
+                                 {"age", "-"},
+                                 {"provincia", "-"},
+                                 {"paese", "-"}}),
               "updated");
     EXPECT_EQ(post("displayscore.php", {{"version", "87"}}, "short").status, 200);
     EXPECT_EQ(post("adduser.php", profile, "short").status, 403);

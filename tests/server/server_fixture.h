@@ -9,7 +9,7 @@ namespace servertest {
 
 // One real server per test, on the engine of the test's parameter.
 class ServerTest : public ::testing::TestWithParam<std::string> {
-protected:
+  protected:
     void SetUp() override {
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         for (char& c : name) {
@@ -17,7 +17,8 @@ protected:
         }
         auto db = TestDatabase::make(GetParam(), name);
         if (!db) {
-            GTEST_SKIP() << "no PostgreSQL here: ./test.sh starts one and sets BURRACO_TEST_POSTGRES";
+            GTEST_SKIP()
+                << "no PostgreSQL here: ./test.sh starts one and sets BURRACO_TEST_POSTGRES";
         }
         db_ = *db;
         start();
@@ -43,8 +44,11 @@ protected:
         return r.body;
     }
     void register_player(const std::string& id, const std::string& name) {
-        std::string reply = ok("adduser.php", {{"userid", id}, {"username", name}, {"age", "30"},
-                                               {"provincia", " Ancona"}, {"paese", "Italy"}});
+        std::string reply = ok("adduser.php", {{"userid", id},
+                                               {"username", name},
+                                               {"age", "30"},
+                                               {"provincia", " Ancona"},
+                                               {"paese", "Italy"}});
         ASSERT_EQ(reply.rfind("new_user", 0), 0u) << reply;
     }
 
@@ -53,7 +57,7 @@ protected:
     std::unique_ptr<Client> client_;
 };
 
-#define SERVER_TEST_ON_ENGINES(Suite) \
+#define SERVER_TEST_ON_ENGINES(Suite)                                                    \
     INSTANTIATE_TEST_SUITE_P(Engines, Suite, ::testing::ValuesIn(servertest::engines()), \
                              [](const auto& info) { return info.param; })
 

@@ -65,9 +65,17 @@ std::optional<TestDatabase> TestDatabase::make(const std::string& engine, const 
 ServerProcess::ServerProcess(const TestDatabase& db, std::vector<std::string> extra) {
     int out[2];
     if (pipe(out) != 0) throw std::runtime_error("pipe");
-    std::vector<std::string> args = {BURRACO_SERVER_BINARY, "--port", "0", "--database", db.target,
-                                     "--pictures", (db.folder / "pictures").string(),
-                                     "--workers", "4", "--threads", "2"};
+    std::vector<std::string> args = {BURRACO_SERVER_BINARY,
+                                     "--port",
+                                     "0",
+                                     "--database",
+                                     db.target,
+                                     "--pictures",
+                                     (db.folder / "pictures").string(),
+                                     "--workers",
+                                     "4",
+                                     "--threads",
+                                     "2"};
     args.insert(args.end(), extra.begin(), extra.end());
     pid_ = fork();
     if (pid_ == 0) {
@@ -109,7 +117,8 @@ void ServerProcess::kill_hard() {
     pid_ = -1;
 }
 
-Client::Client(unsigned short port, std::string base) : http_("127.0.0.1", port), base_(std::move(base)) {
+Client::Client(unsigned short port, std::string base)
+    : http_("127.0.0.1", port), base_(std::move(base)) {
     http_.set_keep_alive(true);
     http_.set_read_timeout(20, 0);
 }
@@ -139,7 +148,8 @@ std::vector<std::string> split(const std::string& text, char separator, bool kee
     size_t start = 0;
     for (;;) {
         size_t end = text.find(separator, start);
-        std::string piece = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::string piece =
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (keep_empty || !piece.empty()) out.push_back(piece);
         if (end == std::string::npos) break;
         start = end + 1;

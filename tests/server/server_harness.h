@@ -29,7 +29,7 @@ struct TestDatabase {
 };
 
 class ServerProcess {
-public:
+  public:
     ServerProcess(const TestDatabase& db, std::vector<std::string> extra = {});
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
@@ -39,7 +39,7 @@ public:
     void kill_hard();  // SIGKILL, as a crash
     bool running() const { return pid_ > 0; }
 
-private:
+  private:
     pid_t pid_ = -1;
     unsigned short port_ = 0;
 };
@@ -50,7 +50,7 @@ struct Reply {
 };
 
 class Client {
-public:
+  public:
     explicit Client(unsigned short port, std::string base = "");
     Reply post(const std::string& script, const Fields& fields,
                const std::optional<std::string>& secret = std::nullopt);
@@ -58,7 +58,7 @@ public:
                    const std::optional<std::string>& secret = std::nullopt);
     Reply get(const std::string& path);
 
-private:
+  private:
     httplib::Client http_;
     std::string base_;
 };
