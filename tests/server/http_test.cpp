@@ -135,6 +135,30 @@ TEST_P(BasePathTest, ScriptsLiveUnderTheBasePathOnly) {
 
 SERVER_TEST_ON_ENGINES(BasePathTest);
 
+class HttpsTest : public ServerTest {
+    std::vector<std::string> server_args() override {
+        std::string cert = (db_.folder / "cert.pem").string(),
+                    key = (db_.folder / "key.pem").string();
+        std::string command =
+            "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=localhost -keyout " + key +
+            " -out " + cert + " >/dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return {"--cert", cert, "--key", key};
+    }
+};
+
+TEST_P(HttpsTest, ACertificateAndKeyServeTheScriptsOverTls) {
+    httplib::SSLClient tls("127.0.0.1", server_->port());
+    tls.enable_server_certificate_verification(false);
+    auto res = tls.Post("/adduser.php", "userid=p1&username=Anna&age=-&provincia=-&paese=-",
+                        "application/x-www-form-urlencoded");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->body.rfind("new_user", 0), 0u);
+    EXPECT_EQ(post("displayscore.php", {{"version", "87"}}).status, 0);  // no plain HTTP
+}
+
+SERVER_TEST_ON_ENGINES(HttpsTest);
+
 class RateLimitTest : public ServerTest {
     std::vector<std::string> server_args() override {
         return {"--rate-per-id", "1", "--burst-per-id", "3"};
