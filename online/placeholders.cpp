@@ -10,7 +10,7 @@
 namespace {
 platform::Routine accetta_scarto(GameManager& gm, std::string codice) {
     co_await platform::next_frame();
-    if (!GameManager::is_gameover && !gm.smazzata_terminata && codice.size() >= 4)
+    if (!GameManager::is_gameover && !gm.in_corso.smazzata_terminata && codice.size() >= 4)
         gm.cambia_turno_giocatore();
 }
 }  // namespace

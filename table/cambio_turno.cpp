@@ -16,8 +16,8 @@ void GameManager::cambia_turno_giocatore() {
         if (t != nullptr) t->restartTime();
         if (giocatore_attivo == 5) giocatore_attivo = 1;
     } else if (numero_di_giocatori_totali == 4) {
-        carta_effettivamente_pescata_da_generico = false;
-        pescato_carta_generico = false;
+        in_corso.carta_effettivamente_pescata_da_generico = false;
+        in_corso.pescato_carta_generico = false;
         if (++player_di_mano == 5) player_di_mano = 1;
         if (++giocatore_attivo == 5) giocatore_attivo = 1;
         if (t != nullptr) t->restartTime();
@@ -54,8 +54,8 @@ void GameManager::cambia_turno_giocatore() {
         return;
     }
 
-    pescato_carta = false;
-    if (!quattro) pescato_carta_generico = false;
+    in_corso.pescato_carta = false;
+    if (!quattro) in_corso.pescato_carta_generico = false;
     giocatore_ha_pescato_o_raccolto = false;
     for (int seat = 1; seat <= 4; ++seat) {
         if (!quattro && (seat == 2 || seat == 4)) continue;
@@ -68,7 +68,7 @@ void GameManager::cambia_turno_giocatore() {
         if (!is_gameover) start_routine(computer_pesca_o_raccoglie());
         return;
     }
-    controlla_carte_avversario4_bloccato = false;
+    in_corso.controlla_carte_avversario4_bloccato = false;
     if (quattro)
         schedule("controlla_carte_avversario4", 3, 3, [this] { controlla_carte_avversario4(); });
     else

@@ -99,7 +99,7 @@ void GameManager::dai_carte_a(int seat) {
                 dimensione_carta_mano_giocatore = {s.x * scala_carta_giocatore_x,
                                                    s.y * scala_carta_giocatore_y};
                 sistema_scala_carte_mano_giocatore(c);
-                ottobre22_carte_mano_giocatore.push_back(carta_di(c));
+                in_corso.ottobre22_carte_mano_giocatore.push_back(carta_di(c));
                 break;
             }
             case 2:
@@ -131,8 +131,8 @@ GameManager::SceneObject* GameManager::area_di(int seat) const {
 
 platform::Routine GameManager::dai_carte_cour() {
     platform::log::write("dai carte");
-    ottobre22_carte_mano_giocatore.clear();
-    ottobre22_carte_mano_computer.clear();
+    in_corso.ottobre22_carte_mano_giocatore.clear();
+    in_corso.ottobre22_carte_mano_computer.clear();
 
     if (numero_di_giocatori_totali == 4) {
         if (posizione_al_tavolo >= 1 && posizione_al_tavolo <= 4) {

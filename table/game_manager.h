@@ -32,6 +32,8 @@
 #include "platform/routine.h"
 #include "platform/text.h"
 #include "rules/analisi_combinazioni.h"
+#include "rules/pozzetto_chiusura.h"
+#include "table/stato_smazzata.h"
 
 namespace platform {
 class Button;
@@ -148,7 +150,6 @@ class GameManager : public platform::Component {
     SceneObject* btn_presa_scarti_terra = nullptr;
     platform::Vec2 dimensione_carta_mano_giocatore;
     float scala_carta_giocatore_x = 0, scala_carta_giocatore_y = 0;
-    std::vector<carta> ottobre22_carte_mano_giocatore;
 
     // ---- Seating and first mover ----
     int player_di_mano = 0;
@@ -175,27 +176,16 @@ class GameManager : public platform::Component {
     SceneObject* timer = nullptr;
 
     // ---- Other seats' hands and draws ----
-    codici carte_in_mano_nord, carte_in_mano_est, carte_in_mano_ovest;
-    codici carte_in_mano_generico;
-    SceneObject* carte_mano_generico_tavolo = nullptr;
-    bool pescato_carta = false;
-    bool pescato_carta_generico = false;
-    bool carta_pescata_da_nord = false;
-    bool carta_effettivamente_pescata_da_generico = false;
     Text* nr_carte_avversario = nullptr;
     Text* nr_carte_avversario_est = nullptr;
     Text* nr_carte_avversario_ovest = nullptr;
 
     // ---- Cycle of hands ----
     int smazzata = 0;
-    bool smazzata_terminata = false;
     codici deck_mischiato;
     Text* debug_text = nullptr;
 
     // ---- Hand spacing and sorting ----
-    codici carte_in_mano_giocatore;
-    std::vector<carta> lista_riordino;
-    bool ordine_carte_sequenza = false;
     float scala_unitaria = 0;
 
     // ---- Messages, voices, info panels, chat and clock ----
@@ -231,16 +221,9 @@ class GameManager : public platform::Component {
     float spazio_griglia = 0;
     AudioSource* suono_rimbalzo = nullptr;
     AudioSource* burraco_sound = nullptr;
-    bool burraco_sud_fatto = false;
-    bool burraco_sud_nord_fatto = false;
 
     // ---- Pot ----
-    bool giocatore_sud_pozzetto_preso = false;
-    bool giocatore_nord_pozzetto_preso = false;
-    bool giocatore_sud_nord_pozzetto_preso = false;
-    bool giocatore_est_ovest_pozzetto_preso = false;
-    bool pozzetto_numero_2_preso = false;
-    bool pozzetto_in_movimento = false;
+    rules::stato_pozzetti pozzetti;
     SceneObject* pozzetto_preso_spia = nullptr;
 
     // ---- Cards on their way into or out of the local hand ----
@@ -302,22 +285,12 @@ class GameManager : public platform::Component {
     // ---- Abandon button ----
     SceneObject* abbandona_btn = nullptr;
 
-    // ---- Computer's hand and burraco flag ----
-    std::vector<carta> ottobre22_carte_mano_computer;
-    bool burraco_nord_fatto = false;
-
-    // ---- Online replay memories ----
-    std::string liste_precedente, liste_precedente_4giocatori_sud_nord,
-        liste_precedente_4giocatori_est_ovest;
-    std::string previous, previous_message, messaggio_nord_previous, messaggio_sud_previous,
-        messaggio_ovest_previous, messaggio_est_previous, previous_carte_a_terra,
-        previous_mazzo_scarti;
-    bool controlla_carte_avversario4_bloccato = false;
-    int numero_turno = 0;
-    bool time_out = false;
+    // ---- Online play ----
     SceneObject* faccia_triste = nullptr;
-    float lastInterval = 0;
-    float tempo_da_recuperare = 0;
+
+    // ---- The hand in play ----
+    // Every hand starts from these, reset together by azzera_smazzata.
+    stato_smazzata in_corso;
 
     // =====================================================================
     // Table and turn play (table/)
@@ -362,7 +335,10 @@ class GameManager : public platform::Component {
     static std::string individua_animale(int punti);
     void riempi_pannello_info(SceneObject* pannello, const std::string& nome,
                               const std::string& punti);
-    void azzera_stato_partita();
+    // The state every hand starts from, the first as every later one: the
+    // hand's state and pots, the draw and play-may-start flags, the other
+    // seats' card counts at 0 and the abandon button locked until the deal.
+    void azzera_smazzata();
     void siedi_quattro_giocatori();
 
     // -- Deal (distribuzione.cpp) --

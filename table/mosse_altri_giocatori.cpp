@@ -30,8 +30,8 @@ platform::Routine GameManager::pesca_dal_mazzo_per(SceneObject& carta, int seat)
     carta.set_parent(*area, true);
     if (sound != nullptr) sound->play();
     gira_carta(carta, false);
-    if (seat == 3) carta_pescata_da_nord = true;
-    carta_effettivamente_pescata_da_generico = true;
+    if (seat == 3) in_corso.carta_pescata_da_nord = true;
+    in_corso.carta_effettivamente_pescata_da_generico = true;
     aggiorna_conteggi_carte();
     rimoduliamo_spazio_carte_seat(seat);
 }
@@ -77,10 +77,11 @@ platform::Routine GameManager::prendi_pila_per(SceneObject& carta, int seat) {
         if (seat != 3) c->rect().rotation = rotazione_posto(seat);
     }
     if (seat == 3) {
-        carta_pescata_da_nord = true;
-        if (numero_di_giocatori_totali == 4) carta_effettivamente_pescata_da_generico = true;
+        in_corso.carta_pescata_da_nord = true;
+        if (numero_di_giocatori_totali == 4)
+            in_corso.carta_effettivamente_pescata_da_generico = true;
     } else {
-        carta_effettivamente_pescata_da_generico = true;
+        in_corso.carta_effettivamente_pescata_da_generico = true;
     }
     aggiorna_conteggi_carte();
     if (seat == 3) {

@@ -42,7 +42,7 @@ void GameManager::pesca_carta_dal_mazzo() {
     SceneObject& carta = *deck_tavolo->child(deck_tavolo->child_count() - 1);
     start_routine(prendi_carta_da_mazzo_cour(carta));
     if (!contro_computer) start_routine(notifica_presa_mazzo_o_scarti_al_server_cour(1));
-    ottobre22_carte_mano_giocatore.push_back(carta_di(carta));
+    in_corso.ottobre22_carte_mano_giocatore.push_back(carta_di(carta));
 }
 
 platform::Routine GameManager::prendi_carta_da_mazzo_cour(SceneObject& carta) {
@@ -123,7 +123,7 @@ platform::Routine GameManager::prendi_carta_da_scarti_cour1() {
         SceneObject* c = h.get();
         if (c == nullptr) continue;
         gruppo.push_back(h);
-        ottobre22_carte_mano_giocatore.push_back(carta_di(*c));
+        in_corso.ottobre22_carte_mano_giocatore.push_back(carta_di(*c));
     }
     SceneObject* primo = gruppo.empty() ? nullptr : gruppo.front().get();
     for (std::size_t i = 1; i < gruppo.size() && primo != nullptr; ++i)

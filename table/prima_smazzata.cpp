@@ -79,38 +79,16 @@ void GameManager::riempi_pannello_info(SceneObject* pannello, const std::string&
     }
 }
 
-void GameManager::azzera_stato_partita() {
-    controlla_carte_avversario4_bloccato = false;
-    pozzetto_in_movimento = false;
-    ordine_carte_sequenza = true;
-    smazzata = 1;
-    smazzata_terminata = false;
+void GameManager::azzera_smazzata() {
+    in_corso = {};
+    pozzetti = {};
+    partita_puo_iniziare = false;
+    giocatore_ha_pescato_o_raccolto = false;
     const bool quattro = numero_di_giocatori_totali == 4;
     for (Text* t : {nr_carte_avversario, quattro ? nr_carte_avversario_est : nullptr,
                     quattro ? nr_carte_avversario_ovest : nullptr})
         if (t != nullptr) t->set_text("0");
-    liste_precedente.clear();
-    if (quattro) {
-        liste_precedente_4giocatori_sud_nord.clear();
-        liste_precedente_4giocatori_est_ovest.clear();
-    }
     rendi_interattivo(abbandona_btn, false);
-    punti_giocatore_sud_precedenti_smazzate = 0;
-    punti_giocatore_nord_precedenti_smazzate = 0;
-    partita_puo_iniziare = false;
-    giocatore_ha_pescato_o_raccolto = false;
-    pescato_carta = false;
-    giocatore_sud_pozzetto_preso = false;
-    giocatore_nord_pozzetto_preso = false;
-    if (quattro) {
-        giocatore_sud_nord_pozzetto_preso = false;
-        giocatore_est_ovest_pozzetto_preso = false;
-    }
-    burraco_sud_fatto = false;
-    burraco_sud_nord_fatto = false;
-    burraco_nord_fatto = false;
-    is_gameover = false;
-    if (quattro) carta_effettivamente_pescata_da_generico = false;
 }
 
 void GameManager::siedi_quattro_giocatori() {
@@ -154,7 +132,11 @@ void GameManager::inizio_prima_smazzata() {
     platform::ads::load_interstitial();
     schedule("Updatetime", 0, 15, [this] { Updatetime(); });
 
-    azzera_stato_partita();
+    azzera_smazzata();
+    smazzata = 1;
+    punti_giocatore_sud_precedenti_smazzate = 0;
+    punti_giocatore_nord_precedenti_smazzate = 0;
+    is_gameover = false;
     if (giocatore_attivo == 1) aggiungi_scarto_alla_pila();
     scala_carta_giocatore_x = 2.1f;
     scala_carta_giocatore_y = 2;

@@ -50,40 +50,25 @@ void GameManager::inizializzo_il_campo() {
     svuota(pozzetto2_tavolo);
     svuota(deck_tavolo);
 
-    giocatore_sud_pozzetto_preso = false;
-    giocatore_nord_pozzetto_preso = false;
+    pozzetti.giocatore_sud_pozzetto_preso = false;
+    pozzetti.giocatore_nord_pozzetto_preso = false;
     if (numero_di_giocatori_totali == 4) {
-        giocatore_sud_nord_pozzetto_preso = false;
-        giocatore_est_ovest_pozzetto_preso = false;
+        pozzetti.giocatore_sud_nord_pozzetto_preso = false;
+        pozzetti.giocatore_est_ovest_pozzetto_preso = false;
     }
 }
 
 void GameManager::inizio_smazzata_successiva() {
     const bool quattro = numero_di_giocatori_totali == 4;
-    controlla_carte_avversario4_bloccato = false;
-    pozzetto_in_movimento = false;
-    pozzetto_numero_2_preso = false;
+    azzera_smazzata();
     if (panel_giocatore_nord != nullptr) panel_giocatore_nord->set_active(true);
-    smazzata_terminata = false;
-    liste_precedente.clear();
-    if (quattro) {
-        liste_precedente_4giocatori_sud_nord.clear();
-        liste_precedente_4giocatori_est_ovest.clear();
-    }
-    ottobre22_carte_mano_giocatore.clear();
-    ottobre22_carte_mano_computer.clear();
-    ordine_carte_sequenza = true;
     if (button_msg != nullptr) button_msg->set_active(true);
     ++smazzata;
-    if (nr_carte_avversario != nullptr) nr_carte_avversario->set_text("0");
     if (quattro) {
         if (panel_giocatore_est != nullptr) panel_giocatore_est->set_active(true);
         if (panel_giocatore_ovest != nullptr) panel_giocatore_ovest->set_active(true);
-        if (nr_carte_avversario_est != nullptr) nr_carte_avversario_est->set_text("0");
-        if (nr_carte_avversario_ovest != nullptr) nr_carte_avversario_ovest->set_text("0");
     }
     if (pozzetto_preso_spia != nullptr) pozzetto_preso_spia->set_active(false);
-    rendi_interattivo(abbandona_btn, false);
 
     // Against the computer the local player opens every later hand. The seat
     // left by the end of the hand follows the online rule, which reads the
@@ -98,19 +83,6 @@ void GameManager::inizio_smazzata_successiva() {
 
     if (punti_giocatore != nullptr) punti_giocatore->set_text("");
     if (punti_avversario != nullptr) punti_avversario->set_text("");
-    partita_puo_iniziare = false;
-    giocatore_ha_pescato_o_raccolto = false;
-    giocatore_sud_pozzetto_preso = false;
-    giocatore_nord_pozzetto_preso = false;
-    pozzetto_numero_2_preso = false;
-    carta_pescata_da_nord = false;
-    carta_effettivamente_pescata_da_generico = false;
-    pescato_carta = false;
-    burraco_sud_fatto = false;
-    burraco_sud_nord_fatto = false;
-    burraco_nord_fatto = false;
-    lista_riordino.clear();
-    pescato_carta_generico = false;
 
     if (!quattro) {
         segna_primo_di_mano_due_giocatori();
@@ -118,8 +90,6 @@ void GameManager::inizio_smazzata_successiva() {
         return;
     }
 
-    giocatore_sud_nord_pozzetto_preso = false;
-    giocatore_est_ovest_pozzetto_preso = false;
     player_di_mano = 1;
     giocatore_attivo = giocatore_attivo_calcola(posizione_al_tavolo);
     if (giocatore_attivo > 4) giocatore_attivo -= 4;

@@ -21,13 +21,13 @@ platform::Routine GameManager::reorder_carte_prova() {
 
     // Built afresh at every sort: records of cards that have left the hand
     // would take ranks that no card fills.
-    lista_riordino.clear();
+    in_corso.lista_riordino.clear();
     for (const auto& c : mano->children())
         if (const selectable_vek* s = identita(*c))
-            lista_riordino.emplace_back(s->value, s->suit, "");
+            in_corso.lista_riordino.emplace_back(s->value, s->suit, "");
 
-    const bool per_seme = ordine_carte_sequenza;
-    std::stable_sort(lista_riordino.begin(), lista_riordino.end(),
+    const bool per_seme = in_corso.ordine_carte_sequenza;
+    std::stable_sort(in_corso.lista_riordino.begin(), in_corso.lista_riordino.end(),
                      [per_seme](const carta& a, const carta& b) {
                          if (per_seme) {
                              if (a.seme != b.seme) return a.seme < b.seme;
@@ -39,11 +39,12 @@ platform::Routine GameManager::reorder_carte_prova() {
 
     // Each record's rank is the place of its card; the places before it are
     // already settled, so moving a card there never disturbs them.
-    for (std::size_t rango = 0; rango < lista_riordino.size(); ++rango) {
+    for (std::size_t rango = 0; rango < in_corso.lista_riordino.size(); ++rango) {
         std::vector<SceneObject*> uguali;
         for (const auto& c : mano->children()) {
             const selectable_vek* s = identita(*c);
-            if (s != nullptr && stessa_carta(lista_riordino[rango], *s)) uguali.push_back(c.get());
+            if (s != nullptr && stessa_carta(in_corso.lista_riordino[rango], *s))
+                uguali.push_back(c.get());
         }
         for (SceneObject* c : uguali) c->set_sibling_index(rango);
     }
@@ -55,7 +56,7 @@ void GameManager::reorder_carte_prova_funct() {
 
 void GameManager::risistema_ordine_carte() {
     platform::log::write(std::string("risistema_ordine_carte ordine sequenza: ") +
-                         (ordine_carte_sequenza ? "True" : "False"));
-    ordine_carte_sequenza = !ordine_carte_sequenza;
+                         (in_corso.ordine_carte_sequenza ? "True" : "False"));
+    in_corso.ordine_carte_sequenza = !in_corso.ordine_carte_sequenza;
     start_routine(reorder_carte_prova());
 }

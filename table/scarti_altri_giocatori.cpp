@@ -47,28 +47,28 @@ void GameManager::dopo_scarto_di(int seat) {
     spaziatura_pila_se_non_entra();
     if (seat == 3) rimoduliamo_spazio_carte_nord();
     if (deck_tavolo->child_count() <= 2) {
-        controlla_carte_avversario4_bloccato = true;
-        smazzata_terminata = true;
+        in_corso.controlla_carte_avversario4_bloccato = true;
+        in_corso.smazzata_terminata = true;
         calcolo_punteggi_fine_carte();
     }
     aggiorna_conteggi_carte();
-    if (is_gameover || smazzata_terminata) return;
+    if (is_gameover || in_corso.smazzata_terminata) return;
 
     const std::string stato = ottobre22_controlla_pozzetto(false, seat);
     if (stato == rules::pozzetto_non_al_volo)
-        prende_pozzetto(pozzetto_numero_2_preso ? 1 : 2, seat, false);
+        prende_pozzetto(pozzetti.pozzetto_numero_2_preso ? 1 : 2, seat, false);
     if (stato == rules::smazzata_terminata) {
         calcolo_punteggi(seat);
         const bool finita = verifica_se_partita_finita();
         cancel("controlla_carte_avversario");
-        controlla_carte_avversario4_bloccato = true;
+        in_corso.controlla_carte_avversario4_bloccato = true;
         if (!finita) {
             preparazione_smazzata_successiva();
             if (seat == 3) giocatore_attivo = posizione_al_tavolo == 1 ? 3 : 1;
         }
         return;
     }
-    if (seat == 3) carta_pescata_da_nord = false;
+    if (seat == 3) in_corso.carta_pescata_da_nord = false;
     cambia_turno_giocatore();
 }
 

@@ -43,11 +43,11 @@ void GameManager::gestisci_scarto_carta_btn() {
     start_routine(ottobre22_muoviamo_carte_da_sud_a_scarti_cour_btn(carta));
     if (!contro_computer) notifica_gioco_al_server(&carta, 0);
     if (platform::Button* pila = pulsante_di(carte_in_terra_tavolo)) pila->remove_all_listeners();
-    ottobre22_sottraggo_carte({scartata}, ottobre22_carte_mano_giocatore);
+    ottobre22_sottraggo_carte({scartata}, in_corso.ottobre22_carte_mano_giocatore);
 
     if (deck_tavolo->child_count() <= 2) {
-        controlla_carte_avversario4_bloccato = true;
-        smazzata_terminata = true;
+        in_corso.controlla_carte_avversario4_bloccato = true;
+        in_corso.smazzata_terminata = true;
         calcolo_punteggi_fine_carte();
         return;
     }
@@ -56,7 +56,7 @@ void GameManager::gestisci_scarto_carta_btn() {
         calcolo_punteggi(1);
         const bool finita = verifica_se_partita_finita();
         cancel("controlla_carte_avversario");
-        controlla_carte_avversario4_bloccato = true;
+        in_corso.controlla_carte_avversario4_bloccato = true;
         if (!finita) {
             preparazione_smazzata_successiva();
             giocatore_attivo = posizione_al_tavolo == 1 ? 3 : 1;
@@ -64,7 +64,7 @@ void GameManager::gestisci_scarto_carta_btn() {
         return;
     }
     if (stato == rules::pozzetto_non_al_volo)
-        prende_pozzetto(pozzetto_numero_2_preso ? 1 : 2, 1, false);
+        prende_pozzetto(pozzetti.pozzetto_numero_2_preso ? 1 : 2, 1, false);
     if (contro_computer) cambia_turno_giocatore();
 }
 

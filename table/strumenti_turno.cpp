@@ -133,7 +133,7 @@ void GameManager::spaziatura_pila_se_non_entra() {
 
 void GameManager::preparazione_smazzata_successiva() {
     if (timer_game_script* t = timer_script()) t->stopTime();
-    smazzata_terminata = true;
+    in_corso.smazzata_terminata = true;
     deck_mischiato = Genera_mazzo_mischiato(deck_copia);
     deck_string = common::unisci_deck_string(deck_mischiato);
     if (debug_text != nullptr) debug_text->set_text(deck_string);

@@ -24,12 +24,12 @@ struct lato_nord {
 
     lato_nord(GameManager& g, std::vector<carta>& m) : gm(g), mano(m) {
         stato.ottobre22_carte_mano_computer = std::move(m);
-        stato.giocatore_nord_pozzetto_preso = g.giocatore_nord_pozzetto_preso;
-        stato.burraco_nord_fatto = g.burraco_nord_fatto;
+        stato.giocatore_nord_pozzetto_preso = g.pozzetti.giocatore_nord_pozzetto_preso;
+        stato.burraco_nord_fatto = g.in_corso.burraco_nord_fatto;
     }
     ~lato_nord() {
         mano = std::move(stato.ottobre22_carte_mano_computer);
-        gm.burraco_nord_fatto = stato.burraco_nord_fatto;
+        gm.in_corso.burraco_nord_fatto = stato.burraco_nord_fatto;
     }
     lato_nord(const lato_nord&) = delete;
     lato_nord& operator=(const lato_nord&) = delete;
@@ -129,34 +129,37 @@ int GameManager::ottobre22_computer_cerca_sequenza_con_pinella(std::vector<carta
 
 platform::Routine GameManager::computer_analizza_carte() {
     co_await platform::wait_seconds(2);
-    ottobre22_carte_mano_computer = computer_scena::carte_di(carte_mano_nord_tavolo);
+    in_corso.ottobre22_carte_mano_computer = computer_scena::carte_di(carte_mano_nord_tavolo);
     carte_nord_in_volo.clear();
     platform::log::write("computer_analizza_carte: " +
-                         std::to_string(ottobre22_carte_mano_computer.size()) + " carte in mano");
+                         std::to_string(in_corso.ottobre22_carte_mano_computer.size()) +
+                         " carte in mano");
 
     int tentativi = 0;
-    while (ottobre22_computer_cerca_lista_terra_dove_attaccare(ottobre22_carte_mano_computer)) {
+    while (ottobre22_computer_cerca_lista_terra_dove_attaccare(
+        in_corso.ottobre22_carte_mano_computer)) {
         platform::log::write("computer attacca, tentativo " + std::to_string(++tentativi));
         co_await platform::wait_seconds(1);
     }
     tentativi = 0;
-    while (ottobre22_computer_cerca_sequenza(ottobre22_carte_mano_computer) != 0) {
+    while (ottobre22_computer_cerca_sequenza(in_corso.ottobre22_carte_mano_computer) != 0) {
         platform::log::write("computer sequenza, tentativo " + std::to_string(++tentativi));
         co_await platform::wait_seconds(1);
     }
     tentativi = 0;
-    while (ottobre22_computer_cerca_combinazioni(ottobre22_carte_mano_computer) != 0) {
+    while (ottobre22_computer_cerca_combinazioni(in_corso.ottobre22_carte_mano_computer) != 0) {
         platform::log::write("computer combinazione, tentativo " + std::to_string(++tentativi));
         co_await platform::wait_seconds(1);
     }
     tentativi = 0;
-    while (ottobre22_computer_cerca_sequenza_con_pinella(ottobre22_carte_mano_computer) != 0) {
+    while (ottobre22_computer_cerca_sequenza_con_pinella(in_corso.ottobre22_carte_mano_computer) !=
+           0) {
         platform::log::write("computer sequenza con pinella, tentativo " +
                              std::to_string(++tentativi));
         co_await platform::wait_seconds(1);
     }
 
     co_await platform::wait_seconds(1);
-    if (smazzata_terminata) co_return;
+    if (in_corso.smazzata_terminata) co_return;
     start_routine(computer_scarta_carta());
 }

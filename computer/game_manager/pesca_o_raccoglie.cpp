@@ -23,7 +23,7 @@ platform::Routine GameManager::computer_pesca_o_raccoglie() {
     const std::vector<carta> mano = computer_scena::carte_di(carte_mano_nord_tavolo);
     const computer_scena::giocate_area giocate = computer_scena::giocate_di(giocate_est_ovest);
     const computer::decisione_pesca d = computer::computer_pesca_o_raccoglie(
-        pila, giocate.carte, mano, giocatore_nord_pozzetto_preso, burracoreale);
+        pila, giocate.carte, mano, pozzetti.giocatore_nord_pozzetto_preso, burracoreale);
     scelta_effettuata(d.scelta);
 }
 
@@ -45,6 +45,6 @@ void GameManager::scelta_effettuata(int scelta) {
         start_routine(
             sposta_carta_da_mazzo_a_nord(*deck_tavolo->child(deck_tavolo->child_count() - 1)));
     }
-    pescato_carta = true;
+    in_corso.pescato_carta = true;
     if (!is_gameover) start_routine(computer_analizza_carte());
 }

@@ -25,9 +25,9 @@ platform::Routine GameManager::computer_scarta_carta() {
 
     const std::vector<SceneObject*> mano = computer_scena::mano_nord_disponibile(*this);
     const computer_scena::giocate_area sud = computer_scena::giocate_di(giocate_sud_nord);
-    const computer::scelta_scarto scelta =
-        computer::computer_scarta_carta(computer_scena::carte_di(mano), sud.carte, pescato_carta,
-                                        pozzetto_numero_2_preso, burracoreale);
+    const computer::scelta_scarto scelta = computer::computer_scarta_carta(
+        computer_scena::carte_di(mano), sud.carte, in_corso.pescato_carta,
+        pozzetti.pozzetto_numero_2_preso, burracoreale);
     switch (scelta.azione) {
         case computer::scelta_scarto::tipo::nessuna:
             platform::log::write("computer_scarta_carta: nord non ha pescato");

@@ -11,7 +11,7 @@
 #include "table/timer_game_script.h"
 
 void GameManager::callback_carte_arrivate_su_giochi(SceneObject& lista) {
-    const int pozzetto = pozzetto_numero_2_preso ? 1 : 2;
+    const int pozzetto = pozzetti.pozzetto_numero_2_preso ? 1 : 2;
     const SceneObject* area = lista.parent();
     if (area != nullptr && area->name() == "giocate_sud_nord") {
         platform::log::write("ottobre22_carte_arrivate_su_giochi sud-nord");
@@ -56,7 +56,7 @@ void GameManager::callback_carte_arrivate_su_giochi(SceneObject& lista) {
             const bool finita = verifica_se_partita_finita();
             platform::log::write(std::string("partita_finita: ") + (finita ? "true" : "false"));
             platform::log::write("game over burraco ha vinto smazzata coppia est ovest..");
-            controlla_carte_avversario4_bloccato = true;
+            in_corso.controlla_carte_avversario4_bloccato = true;
             if (!finita) prepara_smazzata_dopo_chiusura_in_giocata();
         } else if (stato == rules::pozzetto_al_volo) {
             cancel("controlla_carte_avversario4");
@@ -73,8 +73,8 @@ void GameManager::callback_carte_arrivate_su_giochi(SceneObject& lista) {
         const bool finita = verifica_se_partita_finita();
         platform::log::write(std::string("partita_finita: ") + (finita ? "true" : "false"));
         platform::log::write("game over burraco ha vinto smazzata nord..");
-        platform::log::write("controlla_carte_avversario4_bloccato");
-        controlla_carte_avversario4_bloccato = true;
+        platform::log::write("in_corso.controlla_carte_avversario4_bloccato");
+        in_corso.controlla_carte_avversario4_bloccato = true;
         if (!finita) {
             prepara_smazzata_dopo_chiusura_in_giocata();
             giocatore_attivo = posizione_al_tavolo == 1 ? 3 : 1;
@@ -86,10 +86,10 @@ void GameManager::callback_carte_arrivate_su_giochi(SceneObject& lista) {
 }
 
 void GameManager::prepara_smazzata_dopo_chiusura_in_giocata() {
-    platform::log::write("smazzata_terminata = true");
+    platform::log::write("in_corso.smazzata_terminata = true");
     platform::log::write("facciamo un altra smazzata");
     if (timer_game_script* t = timer_script()) t->stopTime();
-    smazzata_terminata = true;
+    in_corso.smazzata_terminata = true;
     deck_mischiato = Genera_mazzo_mischiato(deck_copia);
     if (numero_di_carte_mazzo != nullptr) numero_di_carte_mazzo->set_text("");
     deck_string = common::unisci_deck_string(deck_mischiato);

@@ -37,7 +37,7 @@ bool GameManager::ottobre22_verifica_presenza_burraco_ultima_mano(const std::str
 }
 
 bool GameManager::verifica_scarto_ultima_carta_giocatore(const carta& scartata) {
-    std::vector<carta> dopo = ottobre22_carte_mano_giocatore;
+    std::vector<carta> dopo = in_corso.ottobre22_carte_mano_giocatore;
     ottobre22_sottraggo_carte({scartata}, dopo);
     rules::situazione_pozzetto s = pozzetto_scena::situazione_di(*this);
     s.ottobre22_carte_mano_giocatore = dopo;

@@ -25,7 +25,7 @@ void GameManager::calcolo_punteggi_fine_carte() {
                          (finita ? "True" : "False"));
     cancel(numero_di_giocatori_totali == 4 ? "controlla_carte_avversario4"
                                            : "controlla_carte_avversario");
-    controlla_carte_avversario4_bloccato = true;
+    in_corso.controlla_carte_avversario4_bloccato = true;
     if (!finita) {
         platform::log::write("facciamo un altra smazzata");
         preparazione_smazzata_successiva();

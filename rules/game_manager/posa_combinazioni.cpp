@@ -35,10 +35,10 @@ void GameManager::ottobre22_muoviamo_carte_da_sud_a_giocate_sud_nord(SceneObject
         return;
     }
 
-    ottobre22_sottraggo_carte(gettate, ottobre22_carte_mano_giocatore);
+    ottobre22_sottraggo_carte(gettate, in_corso.ottobre22_carte_mano_giocatore);
     if (!ottobre22_verifica_chiusura_al_volo_ultima_mano(false)) {
         start_routine(ottobre22_rimbalzo_carte_sul_gioco_sud_nord_cour(carta_tr));
-        ottobre22_aggiungo_carte(gettate, ottobre22_carte_mano_giocatore);
+        ottobre22_aggiungo_carte(gettate, in_corso.ottobre22_carte_mano_giocatore);
         return;
     }
 
@@ -46,17 +46,17 @@ void GameManager::ottobre22_muoviamo_carte_da_sud_a_giocate_sud_nord(SceneObject
     // side's first burraco may leave a single card.
     if (rules::conta_per_chiusura(analisi.tipo_di_burraco, burracoreale)) {
         if (numero_di_giocatori_totali == 4) {
-            burraco_sud_nord_fatto = true;
+            in_corso.burraco_sud_nord_fatto = true;
         } else {
-            if (!burraco_sud_fatto && burraco_sound != nullptr) burraco_sound->play();
-            burraco_sud_fatto = true;
+            if (!in_corso.burraco_sud_fatto && burraco_sound != nullptr) burraco_sound->play();
+            in_corso.burraco_sud_fatto = true;
         }
     }
 
     if (!ottobre22_verifica_presenza_burraco_ultima_mano("", false)) {
         notifica_warning_info_funct(non_puoi_chiudere_burraco);
         start_routine(ottobre22_rimbalzo_carte_sul_gioco_sud_nord_cour(carta_tr));
-        ottobre22_aggiungo_carte(gettate, ottobre22_carte_mano_giocatore);
+        ottobre22_aggiungo_carte(gettate, in_corso.ottobre22_carte_mano_giocatore);
         return;
     }
 

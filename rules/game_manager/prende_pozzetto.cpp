@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/log.h"
-#include "rules/game_manager/pozzetto_scena.h"
 #include "rules/pozzetto_chiusura.h"
 #include "table/game_manager.h"
 
@@ -13,13 +12,11 @@ void GameManager::prende_pozzetto(int numero_pozzetto, int numero_player, bool v
                             : numero_pozzetto == 2 ? pozzetto2_tavolo
                                                    : nullptr;
     const int nel_pozzetto = pozzetto != nullptr ? static_cast<int>(pozzetto->child_count()) : 0;
-    rules::stato_pozzetti p = pozzetto_scena::pozzetti_di(*this);
     const rules::presa_pozzetto presa = rules::prende_pozzetto(
-        p, numero_di_giocatori_totali, numero_pozzetto, numero_player, nel_pozzetto);
+        pozzetti, numero_di_giocatori_totali, numero_pozzetto, numero_player, nel_pozzetto);
     // A pot already taken, an empty one or a side that holds its pot: nothing
     // moves and no flag changes, so play goes on as if nothing was asked.
     if (!presa.presa) return;
-    pozzetto_scena::scrivi_pozzetti(*this, p);
     if (presa.mostra_spia && pozzetto_preso_spia != nullptr) pozzetto_preso_spia->set_active(true);
 
     std::vector<SceneObject*> carte;
@@ -27,7 +24,8 @@ void GameManager::prende_pozzetto(int numero_pozzetto, int numero_player, bool v
     SceneObject& prima = *carte.front();
     for (std::size_t i = 1; i < carte.size(); ++i) carte[i]->set_parent(prima, true);
     if (presa.al_modello_mano_giocatore)
-        for (SceneObject* c : carte) ottobre22_carte_mano_giocatore.push_back(carta_di(*c));
+        for (SceneObject* c : carte)
+            in_corso.ottobre22_carte_mano_giocatore.push_back(carta_di(*c));
 
     start_routine(ottobre_22_prendi_carte_da_pozzetto_cour(
         prima, volo, numero_player, [this](int g) { callback_pozzetto_preso(g); }));

@@ -59,10 +59,10 @@ inline lati lati_di(const GameManager& gm, int punti_sud, int punti_nord) {
     lati l;
     l.sud.punti_in_terra = punti_sud;
     l.nord.punti_in_terra = punti_nord;
-    l.sud.pozzetto_preso =
-        quattro ? gm.giocatore_sud_nord_pozzetto_preso : gm.giocatore_sud_pozzetto_preso;
-    l.nord.pozzetto_preso =
-        quattro ? gm.giocatore_est_ovest_pozzetto_preso : gm.giocatore_nord_pozzetto_preso;
+    l.sud.pozzetto_preso = quattro ? gm.pozzetti.giocatore_sud_nord_pozzetto_preso
+                                   : gm.pozzetti.giocatore_sud_pozzetto_preso;
+    l.nord.pozzetto_preso = quattro ? gm.pozzetti.giocatore_est_ovest_pozzetto_preso
+                                    : gm.pozzetti.giocatore_nord_pozzetto_preso;
     l.sud.precedenti_smazzate = gm.punti_giocatore_sud_precedenti_smazzate;
     l.nord.precedenti_smazzate = gm.punti_giocatore_nord_precedenti_smazzate;
     if (quattro) {

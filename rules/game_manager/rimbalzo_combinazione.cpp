@@ -35,6 +35,6 @@ platform::Routine GameManager::ottobre22_rimbalzo_carte_sul_gioco_sud_nord_cour(
     }
     if (autoreorder) reorder_carte_prova_funct();
     rimoduliamo_spazio_carte_giocatore();
-    platform::log::write("ottobre22_carte_mano_giocatore count: " +
-                         std::to_string(ottobre22_carte_mano_giocatore.size()));
+    platform::log::write("in_corso.ottobre22_carte_mano_giocatore count: " +
+                         std::to_string(in_corso.ottobre22_carte_mano_giocatore.size()));
 }

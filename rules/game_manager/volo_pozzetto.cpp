@@ -84,7 +84,7 @@ platform::Routine GameManager::ottobre_22_prendi_carte_da_pozzetto_cour(
     }
 
     aggiorna_conteggi_carte();
-    pozzetto_in_movimento = false;
+    pozzetti.pozzetto_in_movimento = false;
 
     if (player_che_prende_pozzetto == 1) {
         if (!volo && callback_pozzetto_preso) callback_pozzetto_preso(1);

@@ -67,7 +67,7 @@ class CombinazioniTest : public TableTest {
                                           bool faccia_su) {
         while (area.child_count() > 0) platform::destroy(*area.child(0));
         const bool mano = &area == gm_->carte_mano_giocatore_tavolo;
-        if (mano) gm_->ottobre22_carte_mano_giocatore.clear();
+        if (mano) gm_->in_corso.ottobre22_carte_mano_giocatore.clear();
         std::vector<SceneObject*> carte;
         for (const std::string& c : codici) {
             SceneObject& o = platform::instantiate(*gm_->cardPrefab, area);
@@ -75,7 +75,7 @@ class CombinazioniTest : public TableTest {
             o.get_component<selectable_vek>()->faceUp = faccia_su;
             if (mano) {
                 gm_->sistema_scala_carte_mano_giocatore(o);
-                gm_->ottobre22_carte_mano_giocatore.push_back(*common::carta_da_codice(c));
+                gm_->in_corso.ottobre22_carte_mano_giocatore.push_back(*common::carta_da_codice(c));
             }
             carte.push_back(&o);
         }

@@ -43,12 +43,13 @@ TEST_F(TurniTest, TwoPlayerDealLaysStockHandsFirstDiscardAndPots) {
         EXPECT_TRUE(tutte(gm.carte_mano_nord_tavolo, false));
         // The local hand's cards at 2.1 x 2 the table size, mirrored in the model.
         const platform::Vec2 mano{gm.card_width * 2.1f, gm.card_height * 2};
-        ASSERT_EQ(gm.ottobre22_carte_mano_giocatore.size(), 11u);
+        ASSERT_EQ(gm.in_corso.ottobre22_carte_mano_giocatore.size(), 11u);
         for (std::size_t i = 0; i < 11; ++i) {
             const SceneObject& carta = *gm.carte_mano_giocatore_tavolo->child(i);
             EXPECT_NEAR(carta.rect().size().x, mano.x, 1e-3);
             EXPECT_NEAR(carta.rect().size().y, mano.y, 1e-3);
-            EXPECT_EQ(common::codice_carta(gm.ottobre22_carte_mano_giocatore[i]), carta.name());
+            EXPECT_EQ(common::codice_carta(gm.in_corso.ottobre22_carte_mano_giocatore[i]),
+                      carta.name());
         }
         EXPECT_EQ(nomi(gm.carte_in_terra_tavolo), codici({103}));
         EXPECT_TRUE(tutte(gm.carte_in_terra_tavolo, true));

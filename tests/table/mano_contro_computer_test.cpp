@@ -74,18 +74,18 @@ class ManoControComputer : public TurniTest {
         fine_distribuzione();
         const std::size_t carte = carte_in_scena();
 
-        while (!gm.smazzata_terminata) {
+        while (!gm.in_corso.smazzata_terminata) {
             const bool pronto =
-                attendi([&] { return gm.smazzata_terminata || tocca_a_sud(); }, 120);
+                attendi([&] { return gm.in_corso.smazzata_terminata || tocca_a_sud(); }, 120);
             EXPECT_TRUE(pronto) << "the turn never came back to sud";
-            if (!pronto || gm.smazzata_terminata) break;
+            if (!pronto || gm.in_corso.smazzata_terminata) break;
             turno_di_sud();
             if (::testing::Test::HasFatalFailure()) return e;
             ++e.turni_di_sud;
             EXPECT_LT(e.turni_di_sud, 80);
             if (e.turni_di_sud >= 80) break;
         }
-        EXPECT_TRUE(gm.smazzata_terminata);
+        EXPECT_TRUE(gm.in_corso.smazzata_terminata);
         EXPECT_FALSE(GameManager::is_gameover);
         EXPECT_FALSE(platform::log::contains("abbandonato"));
         e.chiusa = gm.deck_tavolo->child_count() > 2;
@@ -116,8 +116,8 @@ TEST_P(ManiFisse, ScriptedPlayerAgainstTheComputerPlaysAHandToItsSettlement) {
     EXPECT_TRUE(platform::log::contains("computer posa"));
     if (e.chiusa) {
         // Nord took its pot, made its burraco and discarded its last card.
-        EXPECT_TRUE(gm_->giocatore_nord_pozzetto_preso);
-        EXPECT_TRUE(gm_->burraco_nord_fatto);
+        EXPECT_TRUE(gm_->pozzetti.giocatore_nord_pozzetto_preso);
+        EXPECT_TRUE(gm_->in_corso.burraco_nord_fatto);
         EXPECT_EQ(gm_->carte_mano_nord_tavolo->child_count(), 0u);
     } else {
         EXPECT_TRUE(platform::log::contains("finite carte nel mazzo"));

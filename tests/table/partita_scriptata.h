@@ -82,9 +82,9 @@ class partita_scriptata {
             }
             dopo_fine_ = 0;
             const auto turno = std::pair{gm->smazzata, GameManager::giocatore_attivo};
-            if (turno != turno_ || gm->smazzata_terminata != fine_mano_) {
+            if (turno != turno_ || gm->in_corso.smazzata_terminata != fine_mano_) {
                 turno_ = turno;
-                fine_mano_ = gm->smazzata_terminata;
+                fine_mano_ = gm->in_corso.smazzata_terminata;
                 inizio_turno_ = f;
             } else if (f - inizio_turno_ > budget_) {
                 e.bloccata = true;
@@ -151,7 +151,7 @@ class partita_scriptata {
     void gioca_sud(GameManager& gm, esito_partita& e) {
         platform::SceneObject* mano = gm.carte_mano_giocatore_tavolo;
         const bool mio = GameManager::partita_puo_iniziare && GameManager::giocatore_attivo == 1 &&
-                         !gm.smazzata_terminata && !gm.pozzetto_in_movimento;
+                         !gm.in_corso.smazzata_terminata && !gm.pozzetti.pozzetto_in_movimento;
         if (!mio) {
             if (GameManager::giocatore_attivo != 1) cambia(fase::attesa);
             return;
@@ -239,11 +239,11 @@ class partita_scriptata {
         const platform::SceneObject& mano = *gm.carte_mano_giocatore_tavolo;
         std::vector<carta> carte;
         for (const auto& c : mano.children()) carte.push_back(GameManager::carta_di(*c));
-        computer::stato_nord stato{carte, gm.giocatore_sud_pozzetto_preso, false};
+        computer::stato_nord stato{carte, gm.pozzetti.giocatore_sud_pozzetto_preso, false};
         computer::esito_ricerca r =
             computer::ottobre22_computer_cerca_sequenza(stato, GameManager::burracoreale);
         if (r.giocate.empty()) {
-            stato = {carte, gm.giocatore_sud_pozzetto_preso, false};
+            stato = {carte, gm.pozzetti.giocatore_sud_pozzetto_preso, false};
             r = computer::ottobre22_computer_cerca_combinazioni(stato, GameManager::burracoreale);
         }
         for (const computer::giocata_nord& g : r.giocate) {
@@ -254,7 +254,7 @@ class partita_scriptata {
             // With the pot taken the hand must keep two cards, one to discard
             // and one to hold, unless it can close (which this script never
             // aims at).
-            if (gm.giocatore_sud_pozzetto_preso && restano < 2) continue;
+            if (gm.pozzetti.giocatore_sud_pozzetto_preso && restano < 2) continue;
             for (std::size_t i : *posti) tocca_carta(*mano.child(i));
             return true;
         }
@@ -289,12 +289,12 @@ class partita_scriptata {
             if (v != 1) return "cards lost or doubled";
 
         const double ora = engine_.clock().time();
-        if (!GameManager::partita_puo_iniziare || gm.smazzata_terminata) {
+        if (!GameManager::partita_puo_iniziare || gm.in_corso.smazzata_terminata) {
             diverso_da_ = ora;
             return "";
         }
         std::vector<std::string> modello, oggetti;
-        for (const carta& c : gm.ottobre22_carte_mano_giocatore)
+        for (const carta& c : gm.in_corso.ottobre22_carte_mano_giocatore)
             modello.push_back(common::codice_carta(c));
         for (const auto& c : gm.carte_mano_giocatore_tavolo->children())
             oggetti.push_back(c->name());

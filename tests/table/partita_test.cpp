@@ -39,7 +39,7 @@ TEST_F(ProssimaSmazzataTest, AgainstTheComputerTheLocalPlayerOpensEveryLaterHand
     GameManager& gm = avvia({.posizione = 1});
     fine_distribuzione();
     const std::vector<std::string> primo_mazzo = gm.deck_copia;
-    gm.giocatore_nord_pozzetto_preso = true;
+    gm.pozzetti.giocatore_nord_pozzetto_preso = true;
     gm.punti_giocatore->set_text("Tu: 120");
     nord_chiude();
     ASSERT_EQ(GameManager::giocatore_attivo, 3);
@@ -53,9 +53,9 @@ TEST_F(ProssimaSmazzataTest, AgainstTheComputerTheLocalPlayerOpensEveryLaterHand
     EXPECT_EQ(gm.smazzata, 2);
     EXPECT_EQ(GameManager::giocatore_attivo, 1);
     EXPECT_EQ(ascoltatori_pila(), 1u);
-    EXPECT_FALSE(gm.giocatore_nord_pozzetto_preso);
+    EXPECT_FALSE(gm.pozzetti.giocatore_nord_pozzetto_preso);
     EXPECT_EQ(gm.punti_giocatore->text(), "");
-    EXPECT_TRUE(gm.ordine_carte_sequenza);
+    EXPECT_TRUE(gm.in_corso.ordine_carte_sequenza);
     EXPECT_FALSE(gm.panel_punteggio->active_self());
     // Not one card of the old hand is left: only the new deal's 107.
     EXPECT_EQ(carte_in_scena(), 107u);

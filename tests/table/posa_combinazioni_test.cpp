@@ -16,7 +16,7 @@ TEST_F(CombinazioniTest, NewMeldAndAdditionLandOnTheOwnSideInOrder) {
     alza({mano[0], mano[1], mano[3]});
     nuova_giocata();
     // The hand model leads the animation.
-    EXPECT_EQ(codici_di(gm.ottobre22_carte_mano_giocatore),
+    EXPECT_EQ(codici_di(gm.in_corso.ottobre22_carte_mano_giocatore),
               (std::vector<std::string>{"09_fiori_blue", "06_cuori_blue"}));
     engine.step_seconds(2);
 
@@ -41,7 +41,7 @@ TEST_F(CombinazioniTest, NewMeldAndAdditionLandOnTheOwnSideInOrder) {
     EXPECT_EQ(nomi(&lista), (std::vector<std::string>{"06_cuori_blue", "05_cuori_rosso",
                                                       "04_cuori_rosso", "03_cuori_rosso"}));
     EXPECT_EQ(gm.giocate_sud_nord->child_count(), 1u);
-    EXPECT_EQ(codici_di(gm.ottobre22_carte_mano_giocatore),
+    EXPECT_EQ(codici_di(gm.in_corso.ottobre22_carte_mano_giocatore),
               (std::vector<std::string>{"09_fiori_blue"}));
     EXPECT_EQ(gm.punti_giocatore->text(), "Uno: 20");
 }
@@ -81,7 +81,7 @@ TEST_F(CombinazioniTest,
         EXPECT_EQ(lista.child_count(), 3u);
         EXPECT_EQ(mano[0]->parent(), gm.carte_mano_giocatore_tavolo);
         EXPECT_EQ(mano[0]->get_component<dragable>()->cliccked, c.alzata);
-        EXPECT_EQ(gm.ottobre22_carte_mano_giocatore.size(), 1u);
+        EXPECT_EQ(gm.in_corso.ottobre22_carte_mano_giocatore.size(), 1u);
     }
 }
 
@@ -117,7 +117,7 @@ TEST_F(CombinazioniTest, RefusedMeldBouncesBackIntoTheHand) {
         engine.step_seconds(3);
         if (c.posata) {
             EXPECT_EQ(gm.giocate_sud_nord->child_count(), 1u);
-            EXPECT_EQ(gm.ottobre22_carte_mano_giocatore.size(), 1u);
+            EXPECT_EQ(gm.in_corso.ottobre22_carte_mano_giocatore.size(), 1u);
             continue;
         }
         EXPECT_EQ(suonato(gm.suono_rimbalzo), 1);
@@ -129,14 +129,14 @@ TEST_F(CombinazioniTest, RefusedMeldBouncesBackIntoTheHand) {
             EXPECT_FALSE(o->get_component<dragable>()->cliccked);
             EXPECT_NEAR(o->rect().size().x, gm.dimensione_carta_mano_giocatore.x, 1e-3);
         }
-        EXPECT_EQ(codici_di(gm.ottobre22_carte_mano_giocatore), codici);
+        EXPECT_EQ(codici_di(gm.in_corso.ottobre22_carte_mano_giocatore), codici);
     }
 }
 
 TEST_F(CombinazioniTest, LastCardNeedsABurracoAndTheMeldItselfCanBeIt) {
     // With the pot held, a meld may leave one card only with a burraco.
     GameManager& gm = avvia();
-    gm.giocatore_sud_pozzetto_preso = true;
+    gm.pozzetti.giocatore_sud_pozzetto_preso = true;
     auto mano =
         metti_mano({"03_fiori_rosso", "05_cuori_rosso", "04_cuori_rosso", "03_cuori_rosso"});
     alza({mano[1], mano[2], mano[3]});
@@ -144,7 +144,7 @@ TEST_F(CombinazioniTest, LastCardNeedsABurracoAndTheMeldItselfCanBeIt) {
     engine.step_seconds(3);
     EXPECT_EQ(gm.giocate_sud_nord->child_count(), 0u);
     EXPECT_EQ(gm.warning_info->text(), gm.non_puoi_chiudere_burraco);
-    EXPECT_EQ(codici_di(gm.ottobre22_carte_mano_giocatore),
+    EXPECT_EQ(codici_di(gm.in_corso.ottobre22_carte_mano_giocatore),
               (std::vector<std::string>{"03_fiori_rosso", "05_cuori_rosso", "04_cuori_rosso",
                                         "03_cuori_rosso"}));
     EXPECT_EQ(gm.carte_mano_giocatore_tavolo->child_count(), 4u);
@@ -157,8 +157,8 @@ TEST_F(CombinazioniTest, LastCardNeedsABurracoAndTheMeldItselfCanBeIt) {
     nuova_giocata();
     engine.step_seconds(3);
     EXPECT_EQ(gm.giocate_sud_nord->child_count(), 1u);
-    EXPECT_TRUE(gm.burraco_sud_fatto);
-    EXPECT_EQ(codici_di(gm.ottobre22_carte_mano_giocatore),
+    EXPECT_TRUE(gm.in_corso.burraco_sud_fatto);
+    EXPECT_EQ(codici_di(gm.in_corso.ottobre22_carte_mano_giocatore),
               (std::vector<std::string>{"03_fiori_rosso"}));
 }
 
@@ -209,8 +209,11 @@ TEST_F(CombinazioniTest, BurracoSetsTheSideFlagAndPlaysItsSoundOnceInAHand) {
         nuova_giocata();
         engine.step_seconds(3);
         ASSERT_EQ(gm.giocate_sud_nord->child_count(), 2u);
-        EXPECT_EQ(c.giocatori == 4 ? gm.burraco_sud_nord_fatto : gm.burraco_sud_fatto, c.bandiera);
-        EXPECT_FALSE(c.giocatori == 4 ? gm.burraco_sud_fatto : gm.burraco_sud_nord_fatto);
+        EXPECT_EQ(
+            c.giocatori == 4 ? gm.in_corso.burraco_sud_nord_fatto : gm.in_corso.burraco_sud_fatto,
+            c.bandiera);
+        EXPECT_FALSE(c.giocatori == 4 ? gm.in_corso.burraco_sud_fatto
+                                      : gm.in_corso.burraco_sud_nord_fatto);
         EXPECT_EQ(suonato(gm.burraco_sound), c.suoni);
     }
 }
@@ -224,9 +227,9 @@ TEST_F(CombinazioniTest, MeldThatEmptiesTheHandTakesThePotOnTheFlyAndKeepsTheTur
     alza(mano);
     nuova_giocata();
     engine.step_seconds(3);
-    EXPECT_TRUE(gm.giocatore_sud_pozzetto_preso);
-    EXPECT_TRUE(gm.pozzetto_numero_2_preso);
-    EXPECT_EQ(gm.ottobre22_carte_mano_giocatore.size(), nel_pozzetto);
+    EXPECT_TRUE(gm.pozzetti.giocatore_sud_pozzetto_preso);
+    EXPECT_TRUE(gm.pozzetti.pozzetto_numero_2_preso);
+    EXPECT_EQ(gm.in_corso.ottobre22_carte_mano_giocatore.size(), nel_pozzetto);
     EXPECT_TRUE(gm.timer_script()->keepTime);
     EXPECT_EQ(GameManager::giocatore_attivo, 1);
     EXPECT_TRUE(platform::log::contains("prende pozzetto il giocatore: 1"));

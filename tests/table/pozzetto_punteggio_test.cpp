@@ -62,7 +62,7 @@ class PozzettoPunteggio : public TableTest {
 
     void svuota(SceneObject* area, bool modello = false) {
         while (area->child_count() > 0) platform::destroy(*area->child(0));
-        if (modello) gm_->ottobre22_carte_mano_giocatore.clear();
+        if (modello) gm_->in_corso.ottobre22_carte_mano_giocatore.clear();
     }
 
     // New card objects at the end of an area; they read their names in the
@@ -75,7 +75,7 @@ class PozzettoPunteggio : public TableTest {
             fatte.push_back(&o);
             if (&area == gm_->carte_mano_giocatore_tavolo) {
                 o.get_component<selectable_vek>()->faceUp = true;
-                gm_->ottobre22_carte_mano_giocatore.push_back(*common::carta_da_codice(c));
+                gm_->in_corso.ottobre22_carte_mano_giocatore.push_back(*common::carta_da_codice(c));
             }
         }
         engine.step();
@@ -143,8 +143,8 @@ TEST_F(PozzettoPunteggio, HandClosedBySudShowsBothBlocksAndTotals) {
         metti(*gm.carte_mano_nord_tavolo, {"13_fiori_blue", "05_quadri_blue", "15_jolly1_rosso"});
         ASSERT_EQ(gm.calcola_punteggio_tutte_le_liste(), 300);
         ASSERT_EQ(gm.calcola_punteggio_tutte_le_liste_nord(), 150);
-        gm.giocatore_sud_pozzetto_preso = true;
-        gm.giocatore_nord_pozzetto_preso = c.nord_pozzetto;
+        gm.pozzetti.giocatore_sud_pozzetto_preso = true;
+        gm.pozzetti.giocatore_nord_pozzetto_preso = c.nord_pozzetto;
 
         gm.calcolo_punteggi(1);
 
@@ -185,7 +185,7 @@ TEST_F(PozzettoPunteggio, HandClosedByNordCanGoNegativeAndAddsToThePreviousTotal
          {"10_fiori_blue", "10_quadri_blue", "10_picche_rosso", "10_cuori_blue"});
     metti(*gm.carte_mano_giocatore_tavolo,
           {"15_jolly1_rosso", "10_fiori_rosso", "10_quadri_rosso", "10_cuori_rosso"});
-    gm.giocatore_nord_pozzetto_preso = true;
+    gm.pozzetti.giocatore_nord_pozzetto_preso = true;
     gm.punti_giocatore_sud_precedenti_smazzate = 200;
     gm.punti_giocatore_nord_precedenti_smazzate = 50;
 
@@ -214,7 +214,7 @@ TEST_F(PozzettoPunteggio, ExhaustedStockScoresTableAndMissedPotsOnlyAndPreparesT
          {"12_fiori_blue", "12_quadri_blue", "12_picche_rosso", "12_cuori_blue", "12_fiori_rosso",
           "12_quadri_rosso", "12_cuori_rosso", "12_picche_blue", "13_fiori_blue", "13_quadri_blue",
           "13_picche_rosso", "13_cuori_blue"});
-    gm.giocatore_nord_pozzetto_preso = true;
+    gm.pozzetti.giocatore_nord_pozzetto_preso = true;
     const int recensioni = platform::review::requests();
 
     gm.calcolo_punteggi_fine_carte();
@@ -235,8 +235,8 @@ TEST_F(PozzettoPunteggio, ExhaustedStockScoresTableAndMissedPotsOnlyAndPreparesT
     EXPECT_FALSE(platform::settings().has_key("numero_partite_giocato"));
     EXPECT_EQ(platform::review::requests(), recensioni);
     // The match goes on: the next hand is on its way, nord opens it.
-    EXPECT_TRUE(gm.controlla_carte_avversario4_bloccato);
-    EXPECT_TRUE(gm.smazzata_terminata);
+    EXPECT_TRUE(gm.in_corso.controlla_carte_avversario4_bloccato);
+    EXPECT_TRUE(gm.in_corso.smazzata_terminata);
     EXPECT_FALSE(GameManager::is_gameover);
     EXPECT_TRUE(gm.Button_continua_panel_punteggio->active_self());
     EXPECT_EQ(GameManager::giocatore_attivo, 3);
@@ -331,15 +331,15 @@ TEST_F(PozzettoPunteggio, ClosingByTheLastDiscardSettlesAndCanEndTheMatch) {
     GameManager& gm = tavolo();
     svuota(gm.carte_mano_giocatore_tavolo, true);
     SceneObject& ultima = *metti(*gm.carte_mano_giocatore_tavolo, {"07_quadri_rosso"}).front();
-    gm.giocatore_sud_pozzetto_preso = true;
-    gm.burraco_sud_fatto = true;
+    gm.pozzetti.giocatore_sud_pozzetto_preso = true;
+    gm.in_corso.burraco_sud_fatto = true;
     GameManager::giocatore_ha_pescato_o_raccolto = true;
     gm.punti_giocatore_sud_precedenti_smazzate = 500;
     alza(ultima);
 
     gm.gestisci_scarto_carta_btn();
 
-    EXPECT_TRUE(gm.ottobre22_carte_mano_giocatore.empty());
+    EXPECT_TRUE(gm.in_corso.ottobre22_carte_mano_giocatore.empty());
     EXPECT_EQ(titolo(), gm.hai_vinto_str);
     EXPECT_EQ(gm.punti_giocatore_sud, 600);  // no melds: the closing bonus alone
     EXPECT_TRUE(GameManager::is_gameover);
@@ -379,7 +379,7 @@ TEST_F(PozzettoPunteggio, MeldClosingChecksRefuseWithTheirWarning) {
     svuota(gm.carte_mano_giocatore_tavolo, true);
     // Before the pot every meld passes.
     EXPECT_TRUE(gm.ottobre22_verifica_chiusura_al_volo_ultima_mano(false));
-    gm.giocatore_sud_pozzetto_preso = true;
+    gm.pozzetti.giocatore_sud_pozzetto_preso = true;
 
     EXPECT_FALSE(gm.ottobre22_verifica_chiusura_al_volo_ultima_mano(false));
     EXPECT_EQ(warning(), gm.non_puoi_chiudere_volo);
@@ -387,14 +387,14 @@ TEST_F(PozzettoPunteggio, MeldClosingChecksRefuseWithTheirWarning) {
     engine.step_seconds(2.5);
     EXPECT_FALSE(warning_visibile());
 
-    gm.ottobre22_carte_mano_giocatore = {carta(15, "jolly1", "rosso")};
+    gm.in_corso.ottobre22_carte_mano_giocatore = {carta(15, "jolly1", "rosso")};
     EXPECT_FALSE(gm.ottobre22_verifica_chiusura_al_volo_ultima_mano(false));
     EXPECT_EQ(warning(), gm.non_puoi_chiudere_matta);
 
-    gm.ottobre22_carte_mano_giocatore = {carta(9, "picche", "blue")};
+    gm.in_corso.ottobre22_carte_mano_giocatore = {carta(9, "picche", "blue")};
     EXPECT_TRUE(gm.ottobre22_verifica_chiusura_al_volo_ultima_mano(false));
     EXPECT_FALSE(gm.ottobre22_verifica_presenza_burraco_ultima_mano("", false));
-    gm.burraco_sud_fatto = true;
+    gm.in_corso.burraco_sud_fatto = true;
     EXPECT_TRUE(gm.ottobre22_verifica_presenza_burraco_ultima_mano("", false));
 }
 
@@ -417,8 +417,8 @@ TEST_F(PozzettoPunteggio, LastDiscardWithThePotIsRefusedUnlessItCloses) {
         GameManager& gm = tavolo();
         svuota(gm.carte_mano_giocatore_tavolo, true);
         SceneObject& ultima = *metti(*gm.carte_mano_giocatore_tavolo, {c.ultima}).front();
-        gm.giocatore_sud_pozzetto_preso = true;
-        gm.burraco_sud_fatto = c.burraco;
+        gm.pozzetti.giocatore_sud_pozzetto_preso = true;
+        gm.in_corso.burraco_sud_fatto = c.burraco;
         const std::size_t pila = gm.carte_in_terra_tavolo->child_count();
         alza(ultima);
 
@@ -427,7 +427,7 @@ TEST_F(PozzettoPunteggio, LastDiscardWithThePotIsRefusedUnlessItCloses) {
 
         if (c.rifiutato) {
             EXPECT_EQ(gm.carte_mano_giocatore_tavolo->child_count(), 1u);
-            EXPECT_EQ(gm.ottobre22_carte_mano_giocatore.size(), 1u);
+            EXPECT_EQ(gm.in_corso.ottobre22_carte_mano_giocatore.size(), 1u);
             EXPECT_EQ(gm.carte_in_terra_tavolo->child_count(), pila);
             EXPECT_EQ(warning(),
                       c.burraco ? gm.non_puoi_chiudere_matta : gm.non_puoi_chiudere_burraco);
@@ -457,11 +457,11 @@ TEST_F(PozzettoPunteggio, SudTakesPotTwoAfterDiscardingItsLastCard) {
     alza(ultima);
 
     gm.gestisci_scarto_carta_btn();
-    EXPECT_TRUE(gm.giocatore_sud_pozzetto_preso);
-    EXPECT_TRUE(gm.pozzetto_numero_2_preso);
-    EXPECT_FALSE(gm.pozzetto_in_movimento);  // sud's pick-up holds nothing up
+    EXPECT_TRUE(gm.pozzetti.giocatore_sud_pozzetto_preso);
+    EXPECT_TRUE(gm.pozzetti.pozzetto_numero_2_preso);
+    EXPECT_FALSE(gm.pozzetti.pozzetto_in_movimento);  // sud's pick-up holds nothing up
     EXPECT_TRUE(gm.pozzetto_preso_spia->active_self());
-    EXPECT_EQ(gm.ottobre22_carte_mano_giocatore.size(), 11u);
+    EXPECT_EQ(gm.in_corso.ottobre22_carte_mano_giocatore.size(), 11u);
     engine.step_seconds(1.5);
 
     EXPECT_EQ(gm.pozzetto2_tavolo->child_count(), 0u);
@@ -482,12 +482,12 @@ TEST_F(PozzettoPunteggio, SudTakesPotTwoAfterDiscardingItsLastCard) {
     gm.prende_pozzetto(2, 1, false);
     gm.prende_pozzetto(1, 1, false);
     gm.prende_pozzetto(2, 3, false);
-    EXPECT_FALSE(gm.giocatore_nord_pozzetto_preso);
-    EXPECT_FALSE(gm.pozzetto_in_movimento);
+    EXPECT_FALSE(gm.pozzetti.giocatore_nord_pozzetto_preso);
+    EXPECT_FALSE(gm.pozzetti.pozzetto_in_movimento);
     engine.step_seconds(1.5);
     EXPECT_EQ(gm.pozzetto1_tavolo->child_count(), 11u);
     EXPECT_EQ(gm.carte_mano_giocatore_tavolo->child_count(), 11u);
-    EXPECT_TRUE(gm.pozzetto_numero_2_preso);
+    EXPECT_TRUE(gm.pozzetti.pozzetto_numero_2_preso);
 }
 
 TEST_F(PozzettoPunteggio, SudTakesItsPotOnTheFlyAndKeepsPlaying) {
@@ -520,15 +520,15 @@ TEST_F(PozzettoPunteggio, NordTakesTheFirstPotAfterItsDiscardAndSudTheSecond) {
     gm.start_routine(
         gm.scarta_carta_da_nord(ultima, [&gm] { gm.callback_nord_ha_scartato_funct(); }));
     // Nord's hand is empty while its pot flies: that is no close.
-    for (int i = 0; i < 120 && !gm.pozzetto_in_movimento; ++i) engine.step();
-    ASSERT_TRUE(gm.pozzetto_in_movimento);
-    EXPECT_TRUE(gm.giocatore_nord_pozzetto_preso);
-    EXPECT_TRUE(gm.pozzetto_numero_2_preso);
+    for (int i = 0; i < 120 && !gm.pozzetti.pozzetto_in_movimento; ++i) engine.step();
+    ASSERT_TRUE(gm.pozzetti.pozzetto_in_movimento);
+    EXPECT_TRUE(gm.pozzetti.giocatore_nord_pozzetto_preso);
+    EXPECT_TRUE(gm.pozzetti.pozzetto_numero_2_preso);
     ASSERT_EQ(gm.carte_mano_nord_tavolo->child_count(), 0u);
     EXPECT_EQ(gm.ottobre22_controlla_pozzetto(false, 3), "giocatore_3");
     engine.step_seconds(1);
 
-    EXPECT_FALSE(gm.pozzetto_in_movimento);
+    EXPECT_FALSE(gm.pozzetti.pozzetto_in_movimento);
     EXPECT_EQ(nomi(gm.carte_mano_nord_tavolo), pozzetto2);
     for (const auto& c : gm.carte_mano_nord_tavolo->children()) {
         EXPECT_FALSE(c->get_component<selectable_vek>()->faceUp);
@@ -541,8 +541,8 @@ TEST_F(PozzettoPunteggio, NordTakesTheFirstPotAfterItsDiscardAndSudTheSecond) {
     svuota(gm.carte_mano_giocatore_tavolo, true);
     engine.step();
     ASSERT_EQ(gm.ottobre22_controlla_pozzetto(true, 1), "pozzetto_al_volo");
-    gm.prende_pozzetto(gm.pozzetto_numero_2_preso ? 1 : 2, 1, true);
-    EXPECT_FALSE(gm.pozzetto_numero_2_preso);
+    gm.prende_pozzetto(gm.pozzetti.pozzetto_numero_2_preso ? 1 : 2, 1, true);
+    EXPECT_FALSE(gm.pozzetti.pozzetto_numero_2_preso);
     engine.step_seconds(1.5);
     EXPECT_EQ(nomi(gm.carte_mano_giocatore_tavolo), pozzetto1);
     EXPECT_EQ(gm.pozzetto1_tavolo->child_count(), 0u);
@@ -558,11 +558,11 @@ TEST_F(PozzettoPunteggio, ComputerTakesItsPotOnTheFlyAndMeldsAgain) {
     platform::log::reset();
 
     gm.prende_pozzetto(2, 3, true);
-    EXPECT_TRUE(gm.pozzetto_in_movimento);
+    EXPECT_TRUE(gm.pozzetti.pozzetto_in_movimento);
     EXPECT_FALSE(gm.pozzetto_preso_spia->active_self());
-    for (int i = 0; i < 120 && gm.pozzetto_in_movimento; ++i) engine.step();
+    for (int i = 0; i < 120 && gm.pozzetti.pozzetto_in_movimento; ++i) engine.step();
 
-    EXPECT_FALSE(gm.pozzetto_in_movimento);
+    EXPECT_FALSE(gm.pozzetti.pozzetto_in_movimento);
     EXPECT_EQ(nomi(gm.carte_mano_nord_tavolo), pozzetto);
     EXPECT_EQ(testo(gm.nr_carte_avversario), "11");
     engine.step_seconds(2.1);  // the melding pass opens with a pause
@@ -581,14 +581,14 @@ TEST_F(PozzettoPunteggio, FourPlayersPotsTurnToTheirSeatAndPairsShareTheirFlags)
     const codici pozzetto2 = nomi(gm.pozzetto2_tavolo);
 
     gm.prende_pozzetto(2, 4, false);
-    EXPECT_TRUE(gm.giocatore_est_ovest_pozzetto_preso);
+    EXPECT_TRUE(gm.pozzetti.giocatore_est_ovest_pozzetto_preso);
     EXPECT_FALSE(gm.pozzetto_preso_spia->active_self());
     // Est's flight waits a second before it leaves.
     engine.step_seconds(0.9);
-    EXPECT_TRUE(gm.pozzetto_in_movimento);
+    EXPECT_TRUE(gm.pozzetti.pozzetto_in_movimento);
     EXPECT_EQ(gm.ottobre22_controlla_pozzetto(false, 4), "giocatore_4");
     engine.step_seconds(1.5);
-    EXPECT_FALSE(gm.pozzetto_in_movimento);
+    EXPECT_FALSE(gm.pozzetti.pozzetto_in_movimento);
     EXPECT_EQ(nomi(gm.carte_mano_est_tavolo), pozzetto2);
     for (const auto& c : gm.carte_mano_est_tavolo->children()) {
         EXPECT_FALSE(c->get_component<selectable_vek>()->faceUp);
@@ -605,11 +605,11 @@ TEST_F(PozzettoPunteggio, FourPlayersPotsTurnToTheirSeatAndPairsShareTheirFlags)
     gm.cancel("controlla_carte_avversario4");
     ASSERT_EQ(gm.ottobre22_controlla_pozzetto(true, 3), "pozzetto_al_volo");
     gm.prende_pozzetto(1, 3, true);
-    EXPECT_TRUE(gm.giocatore_sud_nord_pozzetto_preso);
+    EXPECT_TRUE(gm.pozzetti.giocatore_sud_nord_pozzetto_preso);
     EXPECT_TRUE(gm.pozzetto_preso_spia->active_self());
-    EXPECT_FALSE(gm.pozzetto_numero_2_preso);
+    EXPECT_FALSE(gm.pozzetti.pozzetto_numero_2_preso);
     engine.step_seconds(0.9);
-    EXPECT_FALSE(gm.pozzetto_in_movimento);
+    EXPECT_FALSE(gm.pozzetti.pozzetto_in_movimento);
     EXPECT_EQ(nomi(gm.carte_mano_nord_tavolo), pozzetto1);
     EXPECT_TRUE(gm.is_scheduled("controlla_carte_avversario4"));
 }
@@ -626,8 +626,8 @@ TEST_F(PozzettoPunteggio, FourPlayersEstClosesAndThePairsHandsCountTogether) {
     metti(*gm.carte_mano_giocatore_tavolo, {"13_fiori_blue"});
     metti(*gm.carte_mano_nord_tavolo, {"02_fiori_blue", "05_quadri_rosso"});
     posa(gm.giocate_est_ovest, {"10_fiori_blue", "10_quadri_blue", "10_picche_rosso"});
-    gm.giocatore_est_ovest_pozzetto_preso = true;
-    gm.giocatore_sud_nord_pozzetto_preso = true;
+    gm.pozzetti.giocatore_est_ovest_pozzetto_preso = true;
+    gm.pozzetti.giocatore_sud_nord_pozzetto_preso = true;
     gm.punti_giocatore_nord_precedenti_smazzate = 480;
     GameManager::punteggio_finale_obbiettivo = 505;
 

@@ -155,18 +155,18 @@ class OrdineTest : public SpaziaturaTest {
 
 TEST_F(OrdineTest, SuitOrderThenValueOrderByTheButtonAndBack) {
     GameManager& gm = tavolo();
-    ASSERT_TRUE(gm.ordine_carte_sequenza);
+    ASSERT_TRUE(gm.in_corso.ordine_carte_sequenza);
     EXPECT_EQ(ordina_mano({"03_cuori_rosso", "15_jolly1_blue", "02_fiori_rosso", "13_picche_blue",
                            "01_quadri_rosso"}),
               (std::vector<std::string>{"03_cuori_rosso", "02_fiori_rosso", "15_jolly1_blue",
                                         "13_picche_blue", "01_quadri_rosso"}));
     premi_ordina();
-    EXPECT_FALSE(gm.ordine_carte_sequenza);
+    EXPECT_FALSE(gm.in_corso.ordine_carte_sequenza);
     EXPECT_EQ(nomi(gm.carte_mano_giocatore_tavolo),
               (std::vector<std::string>{"01_quadri_rosso", "02_fiori_rosso", "03_cuori_rosso",
                                         "13_picche_blue", "15_jolly1_blue"}));
     premi_ordina();
-    EXPECT_TRUE(gm.ordine_carte_sequenza);
+    EXPECT_TRUE(gm.in_corso.ordine_carte_sequenza);
     EXPECT_EQ(nomi(gm.carte_mano_giocatore_tavolo)[1], "02_fiori_rosso");
 }
 
@@ -176,7 +176,7 @@ TEST_F(OrdineTest, TwinCardsStaySideBySideInBothOrders) {
                                         "07_cuori_rosso",  "05_cuori_rosso", "12_fiori_blue"};
     for (bool per_seme : {true, false}) {
         SCOPED_TRACE(per_seme);
-        gm.ordine_carte_sequenza = per_seme;
+        gm.in_corso.ordine_carte_sequenza = per_seme;
         const std::vector<std::string> n = ordina_mano(mano);
         ASSERT_EQ(n.size(), mano.size());
         const std::vector<std::string> attesi =

@@ -81,7 +81,7 @@ TEST_F(QuattroGiocatori, TurnsPassSudOvestNordEstWithEverySeatsDrawAndDiscard) {
     EXPECT_EQ(ovest->child(11)->name(), pescata);
     EXPECT_FLOAT_EQ(ovest->child(11)->rect().rotation, -90);
     EXPECT_TRUE(tutte(ovest, false));
-    EXPECT_TRUE(gm.carta_effettivamente_pescata_da_generico);
+    EXPECT_TRUE(gm.in_corso.carta_effettivamente_pescata_da_generico);
     EXPECT_EQ(gm.nr_carte_avversario_ovest->text(), "12");
     EXPECT_EQ(gm.nr_carte_avversario->text(), "11");
     SceneObject& scarto_ovest = da_scartare(ovest);
@@ -95,7 +95,7 @@ TEST_F(QuattroGiocatori, TurnsPassSudOvestNordEstWithEverySeatsDrawAndDiscard) {
     EXPECT_EQ(gm.nr_carte_avversario_ovest->text(), "11");
     turno_di(3);
     EXPECT_EQ(gm.player_di_mano, 3);
-    EXPECT_FALSE(gm.carta_effettivamente_pescata_da_generico);
+    EXPECT_FALSE(gm.in_corso.carta_effettivamente_pescata_da_generico);
 
     // Nord takes the whole pile: it joins the end of its hand face down.
     const std::vector<std::string> pila = nomi(gm.carte_in_terra_tavolo);
@@ -109,15 +109,15 @@ TEST_F(QuattroGiocatori, TurnsPassSudOvestNordEstWithEverySeatsDrawAndDiscard) {
     }
     EXPECT_TRUE(tutte(nord, false));
     EXPECT_EQ(gm.carte_in_terra_tavolo->child_count(), 0u);
-    EXPECT_TRUE(gm.carta_pescata_da_nord);
-    EXPECT_TRUE(gm.carta_effettivamente_pescata_da_generico);
+    EXPECT_TRUE(gm.in_corso.carta_pescata_da_nord);
+    EXPECT_TRUE(gm.in_corso.carta_effettivamente_pescata_da_generico);
     EXPECT_EQ(gm.nr_carte_avversario->text(), "14");
     gm.start_routine(gm.scarta_carta_da_nord(da_scartare(nord),
                                              [&gm] { gm.callback_nord_ha_scartato_funct(); }));
     engine.step_seconds(1);
     EXPECT_EQ(gm.carte_in_terra_tavolo->child_count(), 1u);
     EXPECT_EQ(nord->child_count(), 13u);
-    EXPECT_FALSE(gm.carta_pescata_da_nord);
+    EXPECT_FALSE(gm.in_corso.carta_pescata_da_nord);
     turno_di(4);
 
     // Est takes the one-card pile, turned to its seat, and discards.
@@ -183,7 +183,7 @@ TEST_F(QuattroGiocatori, PileOfSeveralCardsJoinsTheEndOfTheLocalHandInPileOrder)
         EXPECT_EQ(ascoltatori(&c), 0u);
         EXPECT_EQ(c.rect().size(), gm.dimensione_carta_mano_giocatore);
     }
-    EXPECT_EQ(gm.ottobre22_carte_mano_giocatore.size(), 16u);
+    EXPECT_EQ(gm.in_corso.ottobre22_carte_mano_giocatore.size(), 16u);
     EXPECT_FALSE(gm.carta_appena_raccolta_da_scarti.has_value());
     // The last card taken may go straight back.
     tocca(*mano->child(15));
@@ -218,7 +218,7 @@ TEST_F(QuattroGiocatori, PileListenerIsAddedOncePerLocalTurn) {
     sud_pesca_e_scarta();
     EXPECT_EQ(gm.carte_in_terra_tavolo->child_count(), pila + 1);
     EXPECT_EQ(gm.carte_mano_giocatore_tavolo->child_count(), 11u);
-    EXPECT_EQ(gm.ottobre22_carte_mano_giocatore.size(), 11u);
+    EXPECT_EQ(gm.in_corso.ottobre22_carte_mano_giocatore.size(), 11u);
     turno_di(2);
 }
 

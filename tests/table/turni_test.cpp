@@ -30,7 +30,7 @@ class TurniLocali : public TurniTest {
     std::size_t in_mano() const { return gm_->carte_mano_giocatore_tavolo->child_count(); }
     std::size_t in_pila() const { return gm_->carte_in_terra_tavolo->child_count(); }
     bool modello_contiene(const std::string& codice) const {
-        for (const carta& c : gm_->ottobre22_carte_mano_giocatore)
+        for (const carta& c : gm_->in_corso.ottobre22_carte_mano_giocatore)
             if (common::codice_carta(c) == codice) return true;
         return false;
     }
@@ -57,7 +57,7 @@ TEST_F(TurniLocali, StockDrawAndDiscardPassTheTurnToTheComputerAndBack) {
     EXPECT_FALSE(gm.btn_deck_tavolo->get_component<platform::Button>()->interactable);
     EXPECT_FALSE(gm.btn_presa_scarti_terra->active_self());
     // The model leads the flight.
-    EXPECT_EQ(gm.ottobre22_carte_mano_giocatore.size(), 12u);
+    EXPECT_EQ(gm.in_corso.ottobre22_carte_mano_giocatore.size(), 12u);
     EXPECT_TRUE(modello_contiene(cima));
     EXPECT_EQ(gm.deck_tavolo->child(61)->name(), cima);
 
@@ -90,7 +90,7 @@ TEST_F(TurniLocali, StockDrawAndDiscardPassTheTurnToTheComputerAndBack) {
     // The handler has finished before the card flies: model, pile listeners
     // and, against the computer, the turn.
     EXPECT_FALSE(modello_contiene(scartata));
-    EXPECT_EQ(gm.ottobre22_carte_mano_giocatore.size(), 11u);
+    EXPECT_EQ(gm.in_corso.ottobre22_carte_mano_giocatore.size(), 11u);
     EXPECT_EQ(ascoltatori(gm.carte_in_terra_tavolo), 0u);
     EXPECT_EQ(GameManager::giocatore_attivo, 3);
     EXPECT_FALSE(GameManager::giocatore_ha_pescato_o_raccolto);
@@ -118,7 +118,7 @@ TEST_F(TurniLocali, StockDrawAndDiscardPassTheTurnToTheComputerAndBack) {
     ASSERT_GE(in_pila(), 1u);
     EXPECT_TRUE(tutte(gm.carte_in_terra_tavolo, true));
     EXPECT_EQ(ascoltatori(gm.carte_in_terra_tavolo->child(in_pila() - 1)), 1u);
-    EXPECT_FALSE(gm.carta_pescata_da_nord);
+    EXPECT_FALSE(gm.in_corso.carta_pescata_da_nord);
     EXPECT_EQ(ascoltatori(gm.carte_in_terra_tavolo), 1u);
     EXPECT_TRUE(gm.btn_presa_scarti_terra->active_self());
     EXPECT_TRUE(gm.btn_deck_tavolo->get_component<platform::Button>()->interactable);
@@ -151,7 +151,7 @@ TEST_F(TurniLocali, SingleCardPileGoesToItsSuitPlaceAndCannotBeDiscardedAtOnce) 
     EXPECT_EQ(mano(prima).rect().size(), gm.dimensione_carta_mano_giocatore);
     ASSERT_TRUE(gm.carta_appena_raccolta_da_scarti.has_value());
     EXPECT_EQ(*gm.carta_appena_raccolta_da_scarti, presa);
-    EXPECT_EQ(gm.ottobre22_carte_mano_giocatore.size(), 12u);
+    EXPECT_EQ(gm.in_corso.ottobre22_carte_mano_giocatore.size(), 12u);
 
     // The card just taken bounces back with the warning; the turn goes on.
     audio().clear();
@@ -186,8 +186,8 @@ TEST_F(TurniLocali, DiscardThatLeavesTwoCardsInTheStockEndsTheHand) {
     ASSERT_EQ(gm.deck_tavolo->child_count(), 2u);
     const std::size_t nord = gm.carte_mano_nord_tavolo->child_count();
     scarta(0);
-    EXPECT_TRUE(gm.smazzata_terminata);
-    EXPECT_TRUE(gm.controlla_carte_avversario4_bloccato);
+    EXPECT_TRUE(gm.in_corso.smazzata_terminata);
+    EXPECT_TRUE(gm.in_corso.controlla_carte_avversario4_bloccato);
     // No turn change: it would light nord's seat or give the pile its
     // listener back.
     EXPECT_FALSE(gm.carte_mano_nord_tavolo->get_component<platform::Image>()->enabled());
@@ -211,7 +211,7 @@ TEST_F(TurniLocali, OnlineTheAcceptedDiscardNoticePassesTheTurn) {
     engine.step();
     EXPECT_EQ(GameManager::giocatore_attivo, 3);
     EXPECT_TRUE(gm.is_scheduled("controlla_carte_avversario"));
-    EXPECT_FALSE(gm.controlla_carte_avversario4_bloccato);
+    EXPECT_FALSE(gm.in_corso.controlla_carte_avversario4_bloccato);
 }
 
 // A drop on a meld panel is a play like the tap on the meld: only the local

@@ -64,14 +64,14 @@ class TurnoComputer : public TurniTest {
     // Nord's turn as the turn change starts it.
     void turno_di_nord(std::uint64_t seme = 5) {
         GameManager::giocatore_attivo = 3;
-        gm_->pescato_carta = false;
+        gm_->in_corso.pescato_carta = false;
         platform::random::seed(seme);
         gm_->start_routine(gm_->computer_pesca_o_raccoglie());
     }
     // Only the melding pass, with the draw already made.
     void passata_di_nord() {
         GameManager::giocatore_attivo = 3;
-        gm_->pescato_carta = true;
+        gm_->in_corso.pescato_carta = true;
         gm_->start_routine(gm_->computer_analizza_carte());
     }
 
@@ -114,7 +114,7 @@ TEST_F(TurnoComputer, DrawDecisionWaitsOneOrTwoSecondsThenDrawsTheStockCardAndSt
     SceneObject* cima = gm.deck_tavolo->child(stock - 1);
 
     turno_di_nord(5);
-    const double pausa = attendi([&] { return gm.pescato_carta; }, 3);
+    const double pausa = attendi([&] { return gm.in_corso.pescato_carta; }, 3);
     EXPECT_TRUE(pausa == 1.0 || pausa == 2.0) << pausa;
     EXPECT_TRUE(platform::log::contains("scelta nord:0"));
     EXPECT_EQ(gm.numero_di_carte_mazzo->text(), std::to_string(stock));
@@ -129,7 +129,7 @@ TEST_F(TurnoComputer, DrawDecisionWaitsOneOrTwoSecondsThenDrawsTheStockCardAndSt
     EXPECT_EQ(righe_log("computer_analizza_carte: "), 0u);
     engine.step_seconds(1.1);
     EXPECT_EQ(righe_log("computer_analizza_carte: "), 1u);
-    EXPECT_EQ(gm.ottobre22_carte_mano_computer.size(), 6u);
+    EXPECT_EQ(gm.in_corso.ottobre22_carte_mano_computer.size(), 6u);
 
     // Nothing to lay: the discard follows and the turn comes back to sud.
     EXPECT_GT(attendi([] { return GameManager::giocatore_attivo == 1; }, 5), 0);
@@ -143,7 +143,7 @@ TEST_F(TurnoComputer, DrawDecisionWaitsOneOrTwoSecondsThenDrawsTheStockCardAndSt
     std::set<double> pause;
     for (std::uint64_t seme = 1; seme <= 8; ++seme) {
         turno_di_nord(seme);
-        pause.insert(attendi([&] { return gm.pescato_carta; }, 3));
+        pause.insert(attendi([&] { return gm.in_corso.pescato_carta; }, 3));
         ASSERT_GT(attendi([] { return GameManager::giocatore_attivo == 1; }, 30), 0);
     }
     EXPECT_EQ(pause, (std::set<double>{1.0, 2.0}));
@@ -156,7 +156,7 @@ TEST_F(TurnoComputer, WildCardOnThePileTakesTheWholePileIntoNordsHandFaceDown) {
     const std::size_t stock = gm.deck_tavolo->child_count();
 
     turno_di_nord();
-    ASSERT_GT(attendi([&] { return gm.pescato_carta; }, 3), 0);
+    ASSERT_GT(attendi([&] { return gm.in_corso.pescato_carta; }, 3), 0);
     EXPECT_TRUE(platform::log::contains("scelta nord:1"));
     // The whole pile rides on its first card.
     EXPECT_EQ(carta("15_jolly1_blue").parent(), &carta("05_picche_blue"));
@@ -191,7 +191,7 @@ TEST_F(TurnoComputer, ReasonFoundInTheHandWithAnEmptyPileDrawsTheStockCard) {
     SceneObject* cima = gm.deck_tavolo->child(stock - 1);
 
     turno_di_nord();
-    ASSERT_GT(attendi([&] { return gm.pescato_carta; }, 3), 0);
+    ASSERT_GT(attendi([&] { return gm.in_corso.pescato_carta; }, 3), 0);
     EXPECT_TRUE(platform::log::contains("scelta nord:1"));
     EXPECT_EQ(gm.numero_di_carte_mazzo->text(), std::to_string(stock));
     engine.step_seconds(1);
@@ -212,7 +212,7 @@ TEST_F(TurnoComputer, GameOverWhenThePauseEndsDrawsNothingAndStartsNoPass) {
     engine.step_seconds(6);
     EXPECT_TRUE(platform::log::contains("is gameover"));
     EXPECT_FALSE(platform::log::contains("scelta nord:"));
-    EXPECT_FALSE(gm.pescato_carta);
+    EXPECT_FALSE(gm.in_corso.pescato_carta);
     EXPECT_EQ(righe_log("computer_analizza_carte: "), 0u);
     EXPECT_EQ(gm.deck_tavolo->child_count(), stock);
     EXPECT_EQ(in_mano_nord(), mano);
@@ -241,7 +241,7 @@ TEST_F(TurnoComputer, PassAttachesThenLaysRunsOneSecondApartThenDiscardsAndPasse
               (std::vector<std::vector<std::string>>{
                   {"10_picche_rosso", "09_picche_rosso", "08_picche_rosso", "07_picche_rosso"}}));
     EXPECT_TRUE(faccia_su(carta("10_picche_rosso")));
-    EXPECT_EQ(gm.ottobre22_carte_mano_computer.size(), 8u);
+    EXPECT_EQ(gm.in_corso.ottobre22_carte_mano_computer.size(), 8u);
 
     // 3 s: no more to attach; the runs, one suit per call, 1 s apart.
     engine.step_seconds(1);
@@ -257,7 +257,7 @@ TEST_F(TurnoComputer, PassAttachesThenLaysRunsOneSecondApartThenDiscardsAndPasse
     EXPECT_EQ(nomi(gm.carte_mano_nord_tavolo),
               (std::vector<std::string>{"09_cuori_blue", "13_quadri_rosso"}));
     EXPECT_TRUE(tutte(gm.carte_mano_nord_tavolo, false));
-    EXPECT_FALSE(gm.burraco_nord_fatto);
+    EXPECT_FALSE(gm.in_corso.burraco_nord_fatto);
 
     // 5 s: the last search finds nothing, 1 s, then the discard choice's 1 s.
     engine.step_seconds(1.9);
@@ -286,14 +286,14 @@ TEST_F(TurnoComputer, WildRunTakesBothDecksTwosAsTwoCards) {
               (std::vector<std::string>{"02_cuori_blue", "02_cuori_rosso", "04_cuori_rosso"}));
     EXPECT_EQ(nomi(gm.carte_mano_nord_tavolo),
               (std::vector<std::string>{"13_quadri_rosso", "11_picche_blue"}));
-    EXPECT_TRUE(gm.ottobre22_carte_mano_computer.size() == 2u);
+    EXPECT_TRUE(gm.in_corso.ottobre22_carte_mano_computer.size() == 2u);
 }
 
 TEST_F(TurnoComputer, MeldsRefusedByTheClosingChecksEndTheirSearchAndTheTurnGoesOn) {
     GameManager& gm = tavolo();
     // With its pot, laying 7-8-9 would leave a lone 2, and the run with the
     // 2 would leave one card without a burraco.
-    gm.giocatore_nord_pozzetto_preso = true;
+    gm.pozzetti.giocatore_nord_pozzetto_preso = true;
     disponi(gm.carte_mano_nord_tavolo,
             {"07_cuori_rosso", "08_cuori_rosso", "09_cuori_rosso", "02_picche_rosso"}, false);
     disponi(gm.carte_in_terra_tavolo, {"06_quadri_blue"}, true);
@@ -323,28 +323,28 @@ TEST_P(PozzettoAlVolo, MeldingOutTakesThePotOnTheFlyAndASecondPassEndsWithADisca
     disponi(gm.carte_in_terra_tavolo, {"09_cuori_blue"}, true);
     if (sud_ha_il_2) {
         disponi(gm.pozzetto2_tavolo, {}, false);
-        gm.giocatore_sud_pozzetto_preso = true;
-        gm.pozzetto_numero_2_preso = true;
+        gm.pozzetti.giocatore_sud_pozzetto_preso = true;
+        gm.pozzetti.pozzetto_numero_2_preso = true;
     }
     // (one of the cards set out above may have come from this pot)
     const std::vector<std::string> pozzetto = nomi(il_pozzetto);
     ASSERT_GE(pozzetto.size(), 10u);
 
     turno_di_nord();
-    ASSERT_GT(attendi([&] { return gm.pescato_carta; }, 3), 0);
+    ASSERT_GT(attendi([&] { return gm.in_corso.pescato_carta; }, 3), 0);
     EXPECT_TRUE(platform::log::contains("scelta nord:1"));
-    ASSERT_GT(attendi([&] { return gm.giocatore_nord_pozzetto_preso; }, 10), 0);
+    ASSERT_GT(attendi([&] { return gm.pozzetti.giocatore_nord_pozzetto_preso; }, 10), 0);
     EXPECT_EQ(giocate_di_nord().size(), 2u);
     EXPECT_EQ(in_pila(), 0u);
     // The flag tells the last pot taken.
-    EXPECT_EQ(gm.pozzetto_numero_2_preso, !sud_ha_il_2);
+    EXPECT_EQ(gm.pozzetti.pozzetto_numero_2_preso, !sud_ha_il_2);
     EXPECT_EQ(righe_log("computer_analizza_carte: "), 1u);
 
     // The pot lands in nord's hand face down; the second pass reads it 2 s on.
     ASSERT_GT(attendi(
                   [&] {
                       return il_pozzetto->child_count() == 0 && in_mano_nord() == pozzetto.size() &&
-                             !gm.pozzetto_in_movimento;
+                             !gm.pozzetti.pozzetto_in_movimento;
                   },
                   3),
               0);

@@ -53,7 +53,7 @@ TEST_F(CombinazioniTest, FlightLaysTheMeldInTheAnalysisOrder) {
         engine.step_seconds(2);
         ASSERT_EQ(gm.giocate_sud_nord->child_count(), 1u);
         EXPECT_EQ(nomi(&pannello(0)), c.attese);
-        EXPECT_EQ(codici_di(gm.ottobre22_carte_mano_giocatore),
+        EXPECT_EQ(codici_di(gm.in_corso.ottobre22_carte_mano_giocatore),
                   (std::vector<std::string>{"11_quadri_blue"}));
     }
 }
@@ -94,7 +94,7 @@ TEST_F(CombinazioniTest, HighAceKeepsFourteenAndAdditionsTakeTheAnalysisOrder) {
     const auto* z = lista.get_component<dropzone_lista>();
     EXPECT_TRUE(z->burraco_semipulito);
     EXPECT_FALSE(z->burraco_sporco);
-    EXPECT_EQ(codici_di(gm.ottobre22_carte_mano_giocatore),
+    EXPECT_EQ(codici_di(gm.in_corso.ottobre22_carte_mano_giocatore),
               (std::vector<std::string>{"05_quadri_blue"}));
 }
 
@@ -104,7 +104,7 @@ TEST_F(CombinazioniTest, HandModelLosesTheLaidTwinNotTheOneInTheHand) {
     alza({mano[1], mano[2], mano[3]});
     nuova_giocata();
     engine.step_seconds(2);
-    EXPECT_EQ(codici_di(gm.ottobre22_carte_mano_giocatore),
+    EXPECT_EQ(codici_di(gm.in_corso.ottobre22_carte_mano_giocatore),
               (std::vector<std::string>{"05_cuori_rosso"}));
     EXPECT_EQ(nomi(&pannello(0)),
               (std::vector<std::string>{"05_cuori_blue", "04_cuori_blue", "03_cuori_blue"}));
@@ -173,24 +173,24 @@ TEST_F(CombinazioniTest, OtherSidesMeldOnlineClosesTheHandOrTakesThePotOnTheFly)
         SCOPED_TRACE(c.nome);
         GameManager& gm = avvia({.giocatori = c.giocatori, .contro_computer = false});
         metti_carte(*gm.area_di(c.seggio), {}, false);
-        (c.giocatori == 2 ? gm.giocatore_nord_pozzetto_preso
-                          : gm.giocatore_est_ovest_pozzetto_preso) = c.pozzetto_preso;
+        (c.giocatori == 2 ? gm.pozzetti.giocatore_nord_pozzetto_preso
+                          : gm.pozzetti.giocatore_est_ovest_pozzetto_preso) = c.pozzetto_preso;
         GameManager::giocatore_attivo = c.seggio;
         const char* poll =
             c.giocatori == 2 ? "controlla_carte_avversario" : "controlla_carte_avversario4";
         gm.schedule(poll, 3, 3, [] {});
         if (timer_game_script* t = gm.timer_script()) t->restartTime();
-        gm.smazzata_terminata = false;
+        gm.in_corso.smazzata_terminata = false;
         // The meld, rebuilt from the server's meld string.
         SceneObject& lista = platform::instantiate(*gm.Panel_lista, *gm.giocate_est_ovest);
         metti_carte(lista, {"06_quadri_blue", "05_quadri_blue", "04_quadri_blue"}, true);
         gm.callback_carte_arrivate_su_giochi(lista);
 
         EXPECT_FALSE(gm.is_scheduled(poll));
-        EXPECT_EQ(gm.smazzata_terminata, c.chiude);
-        EXPECT_EQ(gm.controlla_carte_avversario4_bloccato, c.chiude);
+        EXPECT_EQ(gm.in_corso.smazzata_terminata, c.chiude);
+        EXPECT_EQ(gm.in_corso.controlla_carte_avversario4_bloccato, c.chiude);
         if (!c.chiude) {
-            EXPECT_TRUE(gm.giocatore_est_ovest_pozzetto_preso);
+            EXPECT_TRUE(gm.pozzetti.giocatore_est_ovest_pozzetto_preso);
             EXPECT_TRUE(platform::log::contains("prende pozzetto il giocatore: 2"));
             continue;
         }

@@ -27,7 +27,7 @@ class VoloVersoLaMano : public CombinazioniTest {
                         h->parent() == gm.carte_in_terra_tavolo)
                 << h->name() << " in " << h->parent()->name();
         }
-        std::vector<std::string> modello = codici_di(gm.ottobre22_carte_mano_giocatore);
+        std::vector<std::string> modello = codici_di(gm.in_corso.ottobre22_carte_mano_giocatore);
         std::vector<std::string> mano = nomi(gm.carte_mano_giocatore_tavolo);
         std::sort(modello.begin(), modello.end());
         std::sort(mano.begin(), mano.end());
@@ -46,12 +46,12 @@ class VoloVersoLaMano : public CombinazioniTest {
         ASSERT_GT(mano->child_count(), 1u);
         for (const auto& c : mano->children()) c->get_component<dragable>()->cliccked = false;
         SceneObject* scartata = mano->child(mano->child_count() - 1);
-        const std::size_t nel_modello = gm.ottobre22_carte_mano_giocatore.size();
+        const std::size_t nel_modello = gm.in_corso.ottobre22_carte_mano_giocatore.size();
         alza({scartata});
         gm.gestisci_scarto_carta_btn();
         engine.step_seconds(0.5);
         EXPECT_EQ(scartata->parent(), gm.carte_in_terra_tavolo);
-        EXPECT_EQ(gm.ottobre22_carte_mano_giocatore.size(), nel_modello - 1);
+        EXPECT_EQ(gm.in_corso.ottobre22_carte_mano_giocatore.size(), nel_modello - 1);
         EXPECT_EQ(GameManager::giocatore_attivo, 3);
         carte.emplace_back(scartata);
         mano_in_ordine(carte);
@@ -77,8 +77,8 @@ TEST_F(VoloVersoLaMano, DiscardWhileThePotTakenOnTheFlyComesInWaitsForItToLand) 
         nuova_giocata();
         SceneObject* mano = gm.carte_mano_giocatore_tavolo;
         if (c.arrivate > 0) {
-            for (int i = 0;
-                 i < 600 && (!gm.giocatore_sud_pozzetto_preso || mano->child_count() < c.arrivate);
+            for (int i = 0; i < 600 && (!gm.pozzetti.giocatore_sud_pozzetto_preso ||
+                                        mano->child_count() < c.arrivate);
                  ++i)
                 engine.step();
             ASSERT_EQ(mano->child_count(), c.arrivate);
@@ -87,7 +87,7 @@ TEST_F(VoloVersoLaMano, DiscardWhileThePotTakenOnTheFlyComesInWaitsForItToLand) 
         gm.gestisci_scarto_carta_btn();
         engine.step_seconds(1.5);
 
-        EXPECT_TRUE(gm.giocatore_sud_pozzetto_preso);
+        EXPECT_TRUE(gm.pozzetti.giocatore_sud_pozzetto_preso);
         EXPECT_EQ(mano->child_count(), carte.size());
         mano_in_ordine(carte);
         scarta_dopo_l_atterraggio(carte);
@@ -142,7 +142,7 @@ TEST_F(VoloVersoLaMano, SecondMeldWhileTheFirstStillLeavesTheHandWaitsForIt) {
     alza(giocata(3));
     nuova_giocata();
     engine.step_seconds(3);
-    EXPECT_EQ(in_ordine(codici_di(gm.ottobre22_carte_mano_giocatore)),
+    EXPECT_EQ(in_ordine(codici_di(gm.in_corso.ottobre22_carte_mano_giocatore)),
               in_ordine(nomi(gm.carte_mano_giocatore_tavolo)));
 
     // Tapped again once the hand is still, the second meld is laid.
@@ -154,7 +154,7 @@ TEST_F(VoloVersoLaMano, SecondMeldWhileTheFirstStillLeavesTheHandWaitsForIt) {
     EXPECT_EQ(in_ordine(nomi(&pannello(1))),
               in_ordine({"05_fiori_blue", "04_fiori_blue", "03_fiori_blue"}));
     EXPECT_EQ(nomi(gm.carte_mano_giocatore_tavolo), (std::vector<std::string>{"13_picche_rosso"}));
-    EXPECT_EQ(codici_di(gm.ottobre22_carte_mano_giocatore),
+    EXPECT_EQ(codici_di(gm.in_corso.ottobre22_carte_mano_giocatore),
               (std::vector<std::string>{"13_picche_rosso"}));
 }
 
@@ -180,7 +180,7 @@ TEST_F(VoloVersoLaMano, SecondTapOnThePileWhileTheDiscardFliesDiscardsNothing) {
 
     EXPECT_EQ(pila->child_count(), nella_pila + 1);
     EXPECT_EQ(pila->child(nella_pila), mano[1]);
-    EXPECT_EQ(codici_di(gm.ottobre22_carte_mano_giocatore),
+    EXPECT_EQ(codici_di(gm.in_corso.ottobre22_carte_mano_giocatore),
               (std::vector<std::string>{"09_cuori_rosso", "07_quadri_rosso"}));
     EXPECT_EQ(GameManager::giocatore_attivo, 3);
     mano_in_ordine(carte);
