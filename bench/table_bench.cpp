@@ -45,8 +45,8 @@ void BM_TableFrame108Cards(benchmark::State& state) {
     const double distribuite = static_cast<double>(carte);
     SceneObject* lista = nullptr;
     for (std::size_t i = 0; carte < 108; ++i, ++carte) {
-        if (i % 7 == 0) lista = &instantiate(*gm->Panel_lista, *gm->giocate_sud_nord);
-        SceneObject& c = instantiate(*gm->cardPrefab, *lista);
+        if (i % 7 == 0) lista = &instantiate(*&gm->scena.Panel_lista, *&gm->scena.giocate_sud_nord);
+        SceneObject& c = instantiate(*&gm->scena.cardPrefab, *lista);
         c.set_name(codici[i]);
     }
     engine.step_frames(2);

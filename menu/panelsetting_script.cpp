@@ -58,9 +58,8 @@ void panelsetting_script::ChangeToggleValueReorder() {
 void panelsetting_script::ChangeToggleValueMusic() {
     const bool on = stato(music_Toggle);
     if (game_manager_obj != nullptr) {
-        if (auto* gm = game_manager_obj->get_component<GameManager>();
-            gm != nullptr && gm->audio_music != nullptr)
-            gm->audio_music->set_muted(!on);
+        if (auto* gm = game_manager_obj->get_component<GameManager>())
+            gm->scena.audio_music.set_muted(!on);
     }
     platform::settings().set_int("ToggleValueMusic", on ? 1 : 0);
 }

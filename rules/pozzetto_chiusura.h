@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/carta.h"
+#include "rules/stato_pozzetti.h"
 
 namespace rules {
 
@@ -21,16 +22,6 @@ inline constexpr std::string_view non_puoi_chiudere_burraco = "non_puoi_chiudere
 inline constexpr std::string_view smazzata_terminata = "smazzata_terminata";
 inline constexpr std::string_view pozzetto_al_volo = "pozzetto_al_volo";
 inline constexpr std::string_view pozzetto_non_al_volo = "pozzetto_non_al_volo";
-
-// The pot flags of a hand; all false at the deal.
-struct stato_pozzetti {
-    bool giocatore_sud_pozzetto_preso = false;        // 2 players: sud
-    bool giocatore_nord_pozzetto_preso = false;       // 2 players: nord
-    bool giocatore_sud_nord_pozzetto_preso = false;   // 4 players: the sud-nord pair
-    bool giocatore_est_ovest_pozzetto_preso = false;  // 4 players: the est-ovest pair
-    bool pozzetto_numero_2_preso = false;             // pot 2 was the last pot taken
-    bool pozzetto_in_movimento = false;               // a pot is flying to a hand
-};
 
 // What the pot and closing rules read of a hand in progress.
 struct situazione_pozzetto {

@@ -8,6 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/http.h"
+#include "platform/image.h"
 #include "platform/log.h"
 #include "platform/png.h"
 #include "table/game_manager.h"
@@ -38,13 +39,13 @@ int chiave_avatar_fisso(std::string_view chiave) {
     return k <= 30 ? k : -1;
 }
 
-void adatta(platform::Image* img) {
-    if (img != nullptr) menu_del_tavolo().SizeToParent(*img, 0);
+void adatta(platform::Image& img) {
+    menu_del_tavolo().SizeToParent(img, 0);
 }
 
 // A profile picture from the server into a seat. A failed request, or a
 // reply that is no sane PNG, leaves the seat's picture as it is.
-platform::Routine scarica_avatar(platform::Image* seat, std::string user_sql_Id,
+platform::Routine scarica_avatar(platform::Image& seat, std::string user_sql_Id,
                                  std::string nome_seat) {
     co_await platform::next_frame();
     if (!id_giocatore_valido(user_sql_Id)) {
@@ -65,8 +66,8 @@ platform::Routine scarica_avatar(platform::Image* seat, std::string user_sql_Id,
                                   platform::png::server_picture_max_side);
         if (!d.ok()) {
             platform::log::write("reading " + nome_seat + ": not a picture (" + d.message + ")");
-        } else if (seat != nullptr) {
-            seat->picture = d.picture;
+        } else {
+            seat.picture = d.picture;
         }
     }
     adatta(seat);
@@ -92,10 +93,8 @@ platform::Routine GameManager::ReadPNG_couroutineNORD(std::string user_sql_Id) {
     PictureRef immagine;
     if (const int k = chiave_avatar_fisso(user_sql_Id); k >= 0) immagine = avatar(k);
     if (immagine == nullptr) immagine = menu_del_tavolo().restituisci_avatar_a_caso();
-    if (avatar_nord != nullptr) {
-        if (immagine != nullptr) avatar_nord->picture = immagine;
-        adatta(avatar_nord);
-    }
+    if (immagine != nullptr) scena.avatar_nord.picture = immagine;
+    adatta(scena.avatar_nord);
     co_return;
 }
 
@@ -105,7 +104,7 @@ void GameManager::ReadPNG_EST(const std::string& user_sql_Id) {
 }
 
 platform::Routine GameManager::ReadPNG_couroutineEST(std::string user_sql_Id) {
-    co_await scarica_avatar(avatar_est, std::move(user_sql_Id), "est");
+    co_await scarica_avatar(scena.avatar_est, std::move(user_sql_Id), "est");
 }
 
 void GameManager::ReadPNG_OVEST(const std::string& user_sql_Id) {
@@ -114,7 +113,7 @@ void GameManager::ReadPNG_OVEST(const std::string& user_sql_Id) {
 }
 
 platform::Routine GameManager::ReadPNG_couroutineOVEST(std::string user_sql_Id) {
-    co_await scarica_avatar(avatar_ovest, std::move(user_sql_Id), "ovest");
+    co_await scarica_avatar(scena.avatar_ovest, std::move(user_sql_Id), "ovest");
 }
 
 void GameManager::set_image_avatar_giocatore() {
@@ -131,5 +130,5 @@ void GameManager::set_image_avatar_giocatore() {
         platform::log::write("profile photo not read: " + d.message);
         return;
     }
-    if (avatar_giocatore != nullptr) avatar_giocatore->picture = d.picture;
+    scena.avatar_giocatore.picture = d.picture;
 }

@@ -25,7 +25,7 @@ void GameManager::cambia_turno_giocatore() {
         return;
     }
 
-    if (carte_mano_giocatore_tavolo != nullptr && carte_mano_giocatore_tavolo->child_count() > 0) {
+    if (scena.carte_mano_giocatore_tavolo.child_count() > 0) {
         if (giocatore_attivo != 1) {
             imposta_dragable_mano(false);
             imposta_dragable_pila(false);
@@ -41,15 +41,15 @@ void GameManager::cambia_turno_giocatore() {
         carta_appena_raccolta_da_scarti.reset();
         aggiungi_scarto_alla_pila();
         mostra_timer(true);
-        evidenzia_mano(carte_mano_giocatore_tavolo, true);
-        evidenzia_mano(carte_mano_nord_tavolo, false);
+        evidenzia_mano(scena.carte_mano_giocatore_tavolo, true);
+        evidenzia_mano(scena.carte_mano_nord_tavolo, false);
         if (quattro) {
-            evidenzia_mano(carte_mano_est_tavolo, false);
-            evidenzia_mano(carte_mano_ovest_tavolo, false);
+            evidenzia_mano(scena.carte_mano_est_tavolo, false);
+            evidenzia_mano(scena.carte_mano_ovest_tavolo, false);
         }
-        if (btn_presa_scarti_terra != nullptr) btn_presa_scarti_terra->set_active(true);
-        rendi_interattivo(btn_deck_tavolo, true);
-        if (sound2 != nullptr) sound2->play();
+        scena.btn_presa_scarti_terra.set_active(true);
+        rendi_interattivo(scena.btn_deck_tavolo, true);
+        scena.sound2.play();
         if (voce_attivata) pronuncia_frase("tuo_turno");
         return;
     }
@@ -59,10 +59,10 @@ void GameManager::cambia_turno_giocatore() {
     giocatore_ha_pescato_o_raccolto = false;
     for (int seat = 1; seat <= 4; ++seat) {
         if (!quattro && (seat == 2 || seat == 4)) continue;
-        evidenzia_mano(area_di(seat), seat == giocatore_attivo);
+        evidenzia_mano(*area_di(seat), seat == giocatore_attivo);
     }
-    if (btn_presa_scarti_terra != nullptr) btn_presa_scarti_terra->set_active(false);
-    rendi_interattivo(btn_deck_tavolo, false);
+    scena.btn_presa_scarti_terra.set_active(false);
+    rendi_interattivo(scena.btn_deck_tavolo, false);
 
     if (!quattro && contro_computer) {
         if (!is_gameover) start_routine(computer_pesca_o_raccoglie());

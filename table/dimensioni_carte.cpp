@@ -20,27 +20,22 @@ void set_offset_min(platform::RectTransform& r, platform::Vec2 offset_min) {
 }  // namespace
 
 void GameManager::dimensiona_carte(platform::Vec2 schermo) {
-    auto* fila_scarti = carte_in_terra_tavolo
-                            ? carte_in_terra_tavolo->get_component<platform::RowLayout>()
-                            : nullptr;
-    auto* colonna_lista =
-        Panel_lista ? Panel_lista->get_component<platform::ColumnLayout>() : nullptr;
+    auto* fila_scarti = scena.carte_in_terra_tavolo.get_component<platform::RowLayout>();
+    auto* colonna_lista = scena.Panel_lista.get_component<platform::ColumnLayout>();
 
     if (schermo.y < 500 || schermo.x < 500) {
         schermo_piccolo = true;
         card_width = 70;
         card_height = 60;
-        if (cardPrefab) cardPrefab->rect().set_size({70, 120});
-        if (Panel_lista) Panel_lista->rect().set_size({70, 100});
+        scena.cardPrefab.rect().set_size({70, 120});
+        scena.Panel_lista.rect().set_size({70, 100});
         if (colonna_lista) colonna_lista->spacing = -93;
         spazio_orizzontale_carte_giocatore = -20;
-        if (btn_deck_tavolo) set_offset_min(btn_deck_tavolo->rect(), {-30, 0});
+        set_offset_min(scena.btn_deck_tavolo.rect(), {-30, 0});
         if (fila_scarti) fila_scarti->child_alignment = platform::ChildAlignment::middle_left;
-        if (carte_mano_giocatore_tavolo) {
-            if (auto* mano = carte_mano_giocatore_tavolo->get_component<platform::RowLayout>()) {
-                mano->padding.top = -100;
-                mano->spacing = -20;
-            }
+        if (auto* mano = scena.carte_mano_giocatore_tavolo.get_component<platform::RowLayout>()) {
+            mano->padding.top = -100;
+            mano->spacing = -20;
         }
         return;
     }
@@ -58,24 +53,22 @@ void GameManager::dimensiona_carte(platform::Vec2 schermo) {
                          std::to_string(card_height));
     spazio_orizzontale_carte_giocatore = -40;
     schermo_piccolo = false;
-    if (btn_deck_tavolo) set_offset_min(btn_deck_tavolo->rect(), {-30, 0});
-    if (cardPrefab) cardPrefab->rect().set_size({card_width, card_height});
-    if (Panel_lista) Panel_lista->rect().set_size({card_width, card_height});
+    set_offset_min(scena.btn_deck_tavolo.rect(), {-30, 0});
+    scena.cardPrefab.rect().set_size({card_width, card_height});
+    scena.Panel_lista.rect().set_size({card_width, card_height});
     if (colonna_lista) colonna_lista->spacing = card_height * -0.78f;
     if (fila_scarti) fila_scarti->child_alignment = platform::ChildAlignment::upper_left;
 }
 
 void GameManager::imposta_blocchi_punteggio() {
-    SceneObject* blocco_avversario = nullptr;
-    if (punti_avversario != nullptr && punti_avversario->object().parent() != nullptr)
-        blocco_avversario = punti_avversario->object().parent()->parent();
-    SceneObject* punti_nord =
-        panel_giocatore_nord != nullptr ? panel_giocatore_nord->child(2) : nullptr;
+    // The block holding the other side's score line, and nord's own score.
+    SceneObject& blocco_avversario = *scena.punti_avversario.object().parent()->parent();
+    SceneObject& punti_nord = *scena.panel_giocatore_nord.child(2);
     if (numero_di_giocatori_totali == 2) {
-        if (blocco_avversario) blocco_avversario->set_active(false);
-        if (punti_nord) punti_nord->set_active(true);
+        blocco_avversario.set_active(false);
+        punti_nord.set_active(true);
     } else if (numero_di_giocatori_totali == 4) {
-        if (blocco_avversario) blocco_avversario->set_active(true);
-        if (punti_nord) punti_nord->set_active(false);
+        blocco_avversario.set_active(true);
+        punti_nord.set_active(false);
     }
 }

@@ -35,7 +35,7 @@ void GameManager::PlayCards() {
     momentaneamente_disconnesso_str = frase("momentaneamente_disconnesso");
     platform::log::write("playcard");
     prepara_campo();
-    if (contro_computer && abbandona_btn != nullptr) abbandona_btn->set_active(true);
+    if (contro_computer) scena.abbandona_btn.set_active(true);
 
     deck.clear();
     platform::log::write("deck_string: " + deck_string);
@@ -61,16 +61,16 @@ void GameManager::PlayCards() {
     carte_in_terra = {deck[messa_da_parte]};
     deck.resize(messa_da_parte);
 
-    rendi_interattivo(btn_deck_tavolo, false);
-    if (btn_presa_scarti_terra != nullptr) btn_presa_scarti_terra->set_active(false);
+    rendi_interattivo(scena.btn_deck_tavolo, false);
+    scena.btn_presa_scarti_terra.set_active(false);
     start_routine(sistema_deck());
 }
 
 platform::Routine GameManager::sistema_deck() {
     platform::log::write("sistema_deck");
-    deck_tavolo->set_active(false);
+    scena.deck_tavolo.set_active(false);
     for (std::size_t i = 0; i < deck.size(); ++i) {
-        SceneObject& c = platform::instantiate(*cardPrefab, *deck_tavolo);
+        SceneObject& c = platform::instantiate(scena.cardPrefab, scena.deck_tavolo);
         if (auto* a = c.get_component<AudioSource>()) a->set_enabled(false);
         const float d = 0.15f * static_cast<float>(i);
         c.rect().set_local_position({d, d});
@@ -78,7 +78,7 @@ platform::Routine GameManager::sistema_deck() {
         gira_carta(c, false);
         if (auto* img = c.get_component<Image>()) img->keep_aspect = true;
     }
-    deck_tavolo->set_active(true);
+    scena.deck_tavolo.set_active(true);
     // The card objects read their names in the next frame.
     co_await platform::wait_seconds(0.1);
     start_routine(dai_carte_cour());
@@ -88,9 +88,9 @@ void GameManager::dai_carte_a(int seat) {
     SceneObject* area = area_di(seat);
     if (area == nullptr) return;
     for (int k = 0; k < carte_da_distribuire_in_mano; ++k) {
-        const int i = static_cast<int>(deck_tavolo->child_count()) - 1 - k;
+        const int i = static_cast<int>(scena.deck_tavolo.child_count()) - 1 - k;
         if (i < 0) break;
-        SceneObject& c = *deck_tavolo->child(static_cast<std::size_t>(i));
+        SceneObject& c = *scena.deck_tavolo.child(static_cast<std::size_t>(i));
         c.set_parent(*area, true);
         switch (seat) {
             case 1: {
@@ -117,13 +117,13 @@ void GameManager::dai_carte_a(int seat) {
 GameManager::SceneObject* GameManager::area_di(int seat) const {
     switch (seat) {
         case 1:
-            return carte_mano_giocatore_tavolo;
+            return &scena.carte_mano_giocatore_tavolo;
         case 2:
-            return carte_mano_ovest_tavolo;
+            return &scena.carte_mano_ovest_tavolo;
         case 3:
-            return carte_mano_nord_tavolo;
+            return &scena.carte_mano_nord_tavolo;
         case 4:
-            return carte_mano_est_tavolo;
+            return &scena.carte_mano_est_tavolo;
         default:
             return nullptr;
     }
@@ -159,8 +159,7 @@ platform::Routine GameManager::dai_carte_cour() {
     // Nord's row is otherwise spaced only when a card reaches it or the
     // screen turns, so a fresh deal would keep the previous spacing.
     rimoduliamo_spazio_carte_nord();
-    if (nr_carte_avversario != nullptr && carte_mano_nord_tavolo != nullptr)
-        nr_carte_avversario->set_text(std::to_string(carte_mano_nord_tavolo->child_count()));
+    scena.nr_carte_avversario.set_text(std::to_string(scena.carte_mano_nord_tavolo.child_count()));
     co_await platform::wait_seconds(0.01);
     if (autoreorder) start_routine(reorder_carte_prova());
     start_routine(getta_carte_a_terra());
@@ -168,17 +167,17 @@ platform::Routine GameManager::dai_carte_cour() {
 
 platform::Routine GameManager::getta_carte_a_terra() {
     co_await platform::wait_seconds(1);
-    if (deck_tavolo->child_count() == 0) co_return;
-    SceneObject& c = *deck_tavolo->child(deck_tavolo->child_count() - 1);
+    if (scena.deck_tavolo.child_count() == 0) co_return;
+    SceneObject& c = *scena.deck_tavolo.child(scena.deck_tavolo.child_count() - 1);
     const platform::ObjectHandle volante(&c);
     const platform::Vec2 bersaglio =
-        carte_in_terra_tavolo->rect().world_position() -
-        platform::Vec2{carte_in_terra_tavolo->rect().size().x * 0.5f, 0};
+        scena.carte_in_terra_tavolo.rect().world_position() -
+        platform::Vec2{scena.carte_in_terra_tavolo.rect().size().x * 0.5f, 0};
     co_await vola_carta(
         c, [bersaglio] { return bersaglio; }, card_width, 0.001);
     if (!volante) co_return;
 
-    c.set_parent(*carte_in_terra_tavolo, false);
+    c.set_parent(scena.carte_in_terra_tavolo, false);
     c.rect().set_local_position({0, 0});
     gira_carta(c, true);
     scarto_come_unico_ascoltatore(c);
@@ -192,27 +191,27 @@ platform::Routine GameManager::getta_carte_a_terra() {
 platform::Routine GameManager::fai_mazzetti() {
     co_await platform::wait_seconds(0.3);
     auto fai_pozzetto = [this](SceneObject& pozzetto) {
-        for (int i = 0; i < 11 && deck_tavolo->child_count() > 0; ++i) {
-            SceneObject& c = *deck_tavolo->child(0);
+        for (int i = 0; i < 11 && scena.deck_tavolo.child_count() > 0; ++i) {
+            SceneObject& c = *scena.deck_tavolo.child(0);
             c.set_parent(pozzetto, false);
             gira_carta(c, false);
             c.rect().set_local_position({0, 0});
         }
     };
     platform::log::write("creo pozzetto 1 .....");
-    fai_pozzetto(*pozzetto1_tavolo);
+    fai_pozzetto(scena.pozzetto1_tavolo);
     platform::log::write("creo pozzetto 2 .....");
-    fai_pozzetto(*pozzetto2_tavolo);
+    fai_pozzetto(scena.pozzetto2_tavolo);
 
     co_await platform::wait_seconds(0.5);
     // Set, not added: pot 2 lies across pot 1 in every hand alike.
-    pozzetto2_tavolo->rect().rotation = 90;
+    scena.pozzetto2_tavolo.rect().rotation = 90;
 
-    rendi_interattivo(abbandona_btn, true);
+    rendi_interattivo(scena.abbandona_btn, true);
     partita_puo_iniziare = true;
     const bool tocca_a_me = giocatore_attivo == 1;
-    rendi_interattivo(btn_deck_tavolo, tocca_a_me);
-    if (btn_presa_scarti_terra != nullptr) btn_presa_scarti_terra->set_active(tocca_a_me);
+    rendi_interattivo(scena.btn_deck_tavolo, tocca_a_me);
+    scena.btn_presa_scarti_terra.set_active(tocca_a_me);
     mostra_timer(tocca_a_me);
     if (timer_game_script* t = timer_script()) t->restartTime();
     if (tocca_a_me && voce_attivata) pronuncia_frase("tuo_turno");

@@ -1,5 +1,6 @@
 // The table's own phrases, added to the scene's localisation table when the
 // controller is created, and the texts read from them once per scene.
+#include "platform/localisation.h"
 #include "table/game_manager.h"
 
 namespace {
@@ -97,8 +98,7 @@ void GameManager::registra_frasi_tavolo(platform::Localisation& table) {
 }
 
 void GameManager::leggi_frasi_tavolo() {
-    if (loc == nullptr) return;
-    const platform::Localisation& t = *loc;
+    const platform::Localisation& t = scena.loc;
     punti_in_terra = t.text("punti_in_terra");
     totale_smazzata = t.text("totale_smazzata");
     totale_partita = t.text("totale_partita");

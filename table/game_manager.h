@@ -7,9 +7,9 @@
 // section below in its own folder (table/, rules/game_manager/,
 // computer/game_manager/, online/). Add a method to your section only.
 //
-// Scene-set fields point at objects and components of the "level1" scene;
-// the scene builder (level1_scene.cpp) assigns them before the controller is
-// created, and they die with the scene.
+// The objects of the "level1" scene it works with come in one value,
+// `scena`, made by the scene builder (level1_scene.cpp) before the
+// controller; they die with the scene.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,18 +25,20 @@
 #include "platform/audio.h"
 #include "platform/component.h"
 #include "platform/geometry.h"
-#include "platform/image.h"
-#include "platform/localisation.h"
-#include "platform/object.h"
 #include "platform/picture.h"
 #include "platform/routine.h"
-#include "platform/text.h"
-#include "rules/analisi_combinazioni.h"
-#include "rules/pozzetto_chiusura.h"
+#include "rules/stato_pozzetti.h"
+#include "table/scena_tavolo.h"
 #include "table/stato_smazzata.h"
 
 namespace platform {
 class Button;
+class Image;
+class Localisation;
+class Text;
+}  // namespace platform
+namespace rules {
+struct analisi_combinazione;
 }
 class selectable_vek;
 class timer_game_script;
@@ -52,7 +54,7 @@ class GameManager : public platform::Component {
     using Routine = platform::Routine;
     using codici = std::vector<std::string>;
 
-    GameManager();
+    explicit GameManager(const scena_tavolo& scena);
 
     // ---- Match hand-over (written by the menu and the lobby) ----
     // The fields live below both scenes, in common::consegna; these are
@@ -106,23 +108,22 @@ class GameManager : public platform::Component {
     static codici GenerateDeck();
     static codici Genera_mazzo_mischiato(const codici& deck1);
 
+    // ---- The scene ----
+    // Every object of the scene the table works with, made by the scene
+    // builder before the controller (scena_tavolo.h).
+    const scena_tavolo scena;
+
     // ---- Layout numbers, background, music, cached texts ----
     float card_width = 0, card_height = 0;
     bool schermo_piccolo = false;
     float spazio_orizzontale_carte_giocatore = 0;
     float spazio_orizzontale_nullo = 0;
-    SceneObject* tavolo_verde = nullptr;
     bool voce_attivata = false;
     platform::Color colore_sfondo{0, 0, 0, 0};
     PictureRef sfondo_legnoso, sfondo_legnoso1, sfondo_legnoso2, sfondo_legnoso3, sfondo_legnoso4,
         sfondo_legnoso5, sfondo_legnoso6, sfondo_legnoso7, sfondo_legnoso8, sfondo_legnoso9,
         sfondo_legnoso10;
-    AudioSource* audio_music = nullptr;
-    SceneObject* panelsetting = nullptr;
-    platform::Localisation* loc = nullptr;
-    Text* punti_fine = nullptr;
     float step_value = 0;
-    SceneObject* native_share_btn = nullptr;
 
     std::string punti_in_terra, totale_smazzata, totale_partita, mancato_pozzetto,
         precedenti_smazzate;
@@ -137,94 +138,39 @@ class GameManager : public platform::Component {
     codici deck;
     codici deck_copia;
     codici carte_in_terra;
-    SceneObject* cardPrefab = nullptr;  // detached template
-    SceneObject* deck_tavolo = nullptr;
-    SceneObject* carte_mano_giocatore_tavolo = nullptr;
-    SceneObject* carte_mano_nord_tavolo = nullptr;
-    SceneObject* carte_mano_est_tavolo = nullptr;
-    SceneObject* carte_mano_ovest_tavolo = nullptr;
-    SceneObject* carte_in_terra_tavolo = nullptr;
-    SceneObject* pozzetto1_tavolo = nullptr;
-    SceneObject* pozzetto2_tavolo = nullptr;
-    SceneObject* btn_deck_tavolo = nullptr;
-    SceneObject* btn_presa_scarti_terra = nullptr;
     platform::Vec2 dimensione_carta_mano_giocatore;
     float scala_carta_giocatore_x = 0, scala_carta_giocatore_y = 0;
 
     // ---- Seating and first mover ----
     int player_di_mano = 0;
     std::string player1_position, player2_position, player3_position, player4_position;
-    Text* nome_avatar_nord = nullptr;
-    Text* nome_avatar_est = nullptr;
-    Text* nome_avatar_ovest = nullptr;
-    SceneObject* panel_info_player_nord = nullptr;
-    SceneObject* panel_info_player_ovest = nullptr;
-    SceneObject* panel_info_player_est = nullptr;
     std::vector<PictureRef> carte_scelte;
     std::vector<PictureRef> carte_burraco;  // 54 faces, in one colour half's order
 
-    // ---- Dealer choice ----
-    SceneObject* quadretto_centrale_scelta_mazziere = nullptr;
-
     // ---- Turn order and the local player's draws and discards ----
     std::optional<carta> carta_appena_raccolta_da_scarti;
-    Text* numero_di_carte_mazzo = nullptr;
-    AudioSource* sound = nullptr;
-    AudioSource* sound2 = nullptr;
-
-    // ---- Turn timer ----
-    SceneObject* timer = nullptr;
-
-    // ---- Other seats' hands and draws ----
-    Text* nr_carte_avversario = nullptr;
-    Text* nr_carte_avversario_est = nullptr;
-    Text* nr_carte_avversario_ovest = nullptr;
 
     // ---- Cycle of hands ----
     int smazzata = 0;
     codici deck_mischiato;
-    Text* debug_text = nullptr;
 
-    // ---- Hand spacing and sorting ----
-    float scala_unitaria = 0;
-
-    // ---- Messages, voices, info panels, chat and clock ----
-    SceneObject* fumetto_prefab = nullptr;  // detached templates
-    SceneObject* fumetto_prefab_sx = nullptr;
-    SceneObject* fumetto_prefab_dx_alto = nullptr;
-    SceneObject* fumetto_nord_prefab_frame = nullptr;
-    SceneObject* fumetto_giocatore_prefab_frame = nullptr;
-    SceneObject* fumetto_ovest_prefab_frame = nullptr;
-    SceneObject* fumetto_est_prefab_frame = nullptr;
-    Text* warning_info = nullptr;
-    SceneObject* panel_warning = nullptr;
-    Text* data_centro_info = nullptr;
-    SceneObject* button_msg = nullptr;
-    SceneObject* chat_panel = nullptr;
+    // ---- Voices ----
     AudioClipRef tuo_turno_voice, è_sua_vez, your_turn, es_tu_turno;
     AudioClipRef hai_vinto_it, hai_vinto_en, hai_vinto_es, hai_vinto_pt;
     AudioClipRef hai_perso_it, hai_perso_en, hai_perso_es, hai_perso_pt;
 
     // ---- Avatars ----
-    Image* avatar_nord = nullptr;
-    Image* avatar_giocatore = nullptr;
-    Image* avatar_ovest = nullptr;
-    Image* avatar_est = nullptr;
     // avatar_0 ... avatar_30: the fixed pictures of computer players, by key.
     std::vector<PictureRef> avatar_computer = std::vector<PictureRef>(31);
     PictureRef avatar(int k) const;
 
-    // ---- Melds and burraco marks ----
-    SceneObject* giocate_sud_nord = nullptr;
-    SceneObject* giocate_est_ovest = nullptr;
-    SceneObject* Panel_lista = nullptr;  // detached template
+    // ---- Melds ----
     float spazio_griglia = 0;
-    AudioSource* suono_rimbalzo = nullptr;
-    AudioSource* burraco_sound = nullptr;
 
-    // ---- Pot ----
+    // ---- The hand in play ----
+    // Every hand starts from these, reset together by azzera_smazzata.
     rules::stato_pozzetti pozzetti;
-    SceneObject* pozzetto_preso_spia = nullptr;
+    stato_smazzata in_corso;
 
     // ---- Cards on their way into or out of the local hand ----
     // A drawn card, a taken pile or pot flying into the hand, or a meld's
@@ -270,27 +216,6 @@ class GameManager : public platform::Component {
     int punti_giocatore_nord = 0;
     int punti_giocatore_sud_precedenti_smazzate = 0;
     int punti_giocatore_nord_precedenti_smazzate = 0;
-    Text* punti_giocatore = nullptr;
-    Text* punti_avversario = nullptr;
-    SceneObject* panel_punteggio = nullptr;
-    Text* punteggi_parziali_giocatore = nullptr;
-    SceneObject* Button_continua_panel_punteggio = nullptr;
-    SceneObject* monete_image = nullptr;
-    SceneObject* button_rivincita = nullptr;
-    SceneObject* panel_giocatore = nullptr;
-    SceneObject* panel_giocatore_nord = nullptr;
-    SceneObject* panel_giocatore_est = nullptr;
-    SceneObject* panel_giocatore_ovest = nullptr;
-
-    // ---- Abandon button ----
-    SceneObject* abbandona_btn = nullptr;
-
-    // ---- Online play ----
-    SceneObject* faccia_triste = nullptr;
-
-    // ---- The hand in play ----
-    // Every hand starts from these, reset together by azzera_smazzata.
-    stato_smazzata in_corso;
 
     // =====================================================================
     // Table and turn play (table/)
@@ -314,12 +239,13 @@ class GameManager : public platform::Component {
     // player_frame: "giocatore", "nord", "ovest" or "est".
     void appare_messaggio(float ritardo, const std::string& messaggio,
                           const std::string& player_frame);
-    Routine appare_messaggio_cour(float ritardo, std::string messaggio, SceneObject* player_frame);
+    Routine appare_messaggio_cour(float ritardo, std::string messaggio,
+                                  platform::ObjectHandle player_frame);
     Routine disattiva_fumetto_ovest();
     void player_nord_info_on();
     void player_est_info_on();
     void player_ovest_info_on();
-    Routine player_info_on_cour(SceneObject* panel);
+    Routine player_info_on_cour(platform::ObjectHandle panel);
     void write_button_clicked();
     void apri_setting();
 
@@ -333,7 +259,7 @@ class GameManager : public platform::Component {
     int giocatore_attivo_calcola(int posiz_tavolo) const;
     void cambia_turno_mazziere(int spostamento);
     static std::string individua_animale(int punti);
-    void riempi_pannello_info(SceneObject* pannello, const std::string& nome,
+    void riempi_pannello_info(SceneObject& pannello, const std::string& nome,
                               const std::string& punti);
     // The state every hand starts from, the first as every later one: the
     // hand's state and pots, the draw and play-may-start flags, the other
@@ -398,9 +324,9 @@ class GameManager : public platform::Component {
                        double attesa);
     static std::function<platform::Vec2()> bersaglio_oggetto(const SceneObject& obiettivo);
     static const SceneObject& bersaglio_mano(const SceneObject& area);
-    static platform::Button* pulsante_di(const SceneObject* o);
-    static void rendi_interattivo(const SceneObject* o, bool si);
-    static void evidenzia_mano(const SceneObject* area, bool si);
+    static platform::Button* pulsante_di(const SceneObject& o);
+    static void rendi_interattivo(const SceneObject& o, bool si);
+    static void evidenzia_mano(const SceneObject& area, bool si);
     void mostra_timer(bool si);
     // Two players: the first mover's hand lit, the stock usable only by sud,
     // the opponent's poll armed when it opens online.

@@ -4,14 +4,11 @@
 
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/text.h"
 #include "table/game_manager.h"
 #include "table/servizi_menu.h"
 
-GameManager::GameManager() {
-    // The lists start empty and the replay memories as empty texts by their
-    // own initialisers; the unit scale of the hand is the one number to set.
-    scala_unitaria = 1;
-}
+GameManager::GameManager(const scena_tavolo& s) : scena(s) {}
 
 GameManager::PictureRef GameManager::avatar(int k) const {
     if (k < 0 || k >= static_cast<int>(avatar_computer.size())) return nullptr;
@@ -20,12 +17,10 @@ GameManager::PictureRef GameManager::avatar(int k) const {
 
 void GameManager::on_created() {
     voce_attivata = true;
-    if (giocate_sud_nord != nullptr && giocate_sud_nord->parent() != nullptr)
-        tavolo_verde = giocate_sud_nord->parent()->parent();
     dimensiona_carte(engine()->screen_size());
     spazio_orizzontale_nullo = 0;
     imposta_blocchi_punteggio();
-    if (loc != nullptr) registra_frasi_tavolo(*loc);
+    registra_frasi_tavolo(scena.loc);
 }
 
 void GameManager::on_enabled() {
@@ -38,14 +33,14 @@ void GameManager::on_start() {
 
     menu_del_tavolo().pause_in_app_messages(true);
     menu_del_tavolo().distruggi_banner();
-    if (native_share_btn != nullptr) native_share_btn->set_active(false);
+    scena.native_share_btn.set_active(false);
 
     platform::log::write(burracoreale ? "burracoreale start" : "burraco classico start");
 
     inizio_prima_smazzata();
 
     step_value = 500;
-    if (punti_fine != nullptr) punti_fine->set_text(std::to_string(punteggio_finale_obbiettivo));
+    scena.punti_fine.set_text(std::to_string(punteggio_finale_obbiettivo));
     if (numero_di_giocatori_totali == 2) ReadPNG_NORD(enemy_user_id);
     leggi_frasi_tavolo();
 }

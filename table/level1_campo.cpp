@@ -4,6 +4,7 @@
 // when the screen turns.
 #include "platform/layout.h"
 #include "table/dropzone.h"
+#include "table/game_manager.h"
 #include "table/level1_parti.h"
 
 namespace level1 {
@@ -43,33 +44,36 @@ SceneObject& area_giocate(SceneObject& campo, std::string name, Vec2 min, Vec2 m
 
 }  // namespace
 
-void costruisci_campo(GameManager& gm, SceneObject& campo) {
-    gm.giocate_sud_nord = &area_giocate(campo, "giocate_sud_nord", {0, 0.37f}, {0.5f, 0.9f});
-    auto& zona_giocate = gm.giocate_sud_nord->add_component<dropzone>();
-    gm.giocate_sud_nord->get_component<platform::Button>()->add_listener(
+campo_tavolo costruisci_campo(SceneObject& tavolo, SceneObject& campo, SceneObject& controllore) {
+    SceneObject& giocate_sud_nord =
+        area_giocate(campo, "giocate_sud_nord", {0, 0.37f}, {0.5f, 0.9f});
+    auto& zona_giocate = giocate_sud_nord.add_component<dropzone>();
+    giocate_sud_nord.get_component<platform::Button>()->add_listener(
         [&zona_giocate] { zona_giocate.btn_giocate_sud_nord_cliccked(); });
-    gm.giocate_est_ovest = &area_giocate(campo, "giocate_est_ovest", {0.5f, 0.37f}, {1, 0.9f});
+    SceneObject& giocate_est_ovest =
+        area_giocate(campo, "giocate_est_ovest", {0.5f, 0.37f}, {1, 0.9f});
 
-    gm.carte_mano_nord_tavolo =
-        &area_mano(campo, "carte_mano_nord_tavolo", {0.15f, 0.9f}, {0.85f, 1}, true);
+    SceneObject& carte_mano_nord_tavolo =
+        area_mano(campo, "carte_mano_nord_tavolo", {0.15f, 0.9f}, {0.85f, 1}, true);
     // Nord's cards are taller than the area: they stand on its lower edge
     // and run off the top of the screen, so they never reach over the melds.
-    gm.carte_mano_nord_tavolo->get_component<platform::RowLayout>()->child_alignment =
+    carte_mano_nord_tavolo.get_component<platform::RowLayout>()->child_alignment =
         platform::ChildAlignment::lower_center;
-    gm.carte_mano_ovest_tavolo =
-        &area_mano(campo, "carte_mano_ovest_tavolo", {0, 0.4f}, {0.04f, 0.88f}, false);
-    gm.carte_mano_est_tavolo =
-        &area_mano(campo, "carte_mano_est_tavolo", {0.96f, 0.4f}, {1, 0.88f}, false);
+    SceneObject& carte_mano_ovest_tavolo =
+        area_mano(campo, "carte_mano_ovest_tavolo", {0, 0.4f}, {0.04f, 0.88f}, false);
+    SceneObject& carte_mano_est_tavolo =
+        area_mano(campo, "carte_mano_est_tavolo", {0.96f, 0.4f}, {1, 0.88f}, false);
 
     // The stock holds only its cards (the last child is the top card), so
     // its button is a sibling drawn over it.
-    gm.deck_tavolo = &riquadro(campo, "deck_tavolo", {0, 0.15f}, {0.15f, 0.33f});
+    SceneObject& deck_tavolo = riquadro(campo, "deck_tavolo", {0, 0.15f}, {0.15f, 0.33f});
     SceneObject& btn_deck = riquadro(campo, "btn_deck_tavolo", {0, 0.15f}, {0.15f, 0.33f});
     sfondo(btn_deck, trasparente);
-    btn_deck.add_component<platform::Button>().add_listener([&gm] { gm.pesca_carta_dal_mazzo(); });
-    gm.btn_deck_tavolo = &btn_deck;
-    gm.numero_di_carte_mazzo = &testo(campo, "numero_di_carte_mazzo", {0, 0.33f}, {0.15f, 0.36f},
-                                      "", 30, platform::TextAlign::middle_center);
+    btn_deck.add_component<platform::Button>().add_listener(
+        al_controllore(controllore, &GameManager::pesca_carta_dal_mazzo));
+    platform::Text& numero_di_carte_mazzo =
+        testo(campo, "numero_di_carte_mazzo", {0, 0.33f}, {0.15f, 0.36f}, "", 30,
+              platform::TextAlign::middle_center);
 
     SceneObject& scarti = riquadro(campo, "carte_in_terra_tavolo", {0.16f, 0.15f}, {0.85f, 0.33f});
     sfondo(scarti, {0, 0, 0, 0.08f});
@@ -77,23 +81,21 @@ void costruisci_campo(GameManager& gm, SceneObject& campo) {
     auto& fila = scarti.add_component<platform::RowLayout>();
     fila.spacing = -40;
     fila.child_alignment = platform::ChildAlignment::upper_left;
-    gm.carte_in_terra_tavolo = &scarti;
 
     SceneObject& presa = pulsante(campo, "btn_presa_scarti_terra", {0.16f, 0.15f}, {0.85f, 0.33f},
                                   "", {1, 1, 1, 0.0f});
-    presa.get_component<platform::Button>()->add_listener([&gm] { gm.pesca_carta_da_scarti(); });
+    presa.get_component<platform::Button>()->add_listener(
+        al_controllore(controllore, &GameManager::pesca_carta_da_scarti));
     presa.set_active(false);
-    gm.btn_presa_scarti_terra = &presa;
 
-    gm.pozzetto1_tavolo = &riquadro(campo, "pozzetto1_tavolo", {0.86f, 0.17f}, {0.99f, 0.31f});
-    gm.pozzetto2_tavolo = &riquadro(campo, "pozzetto2_tavolo", {0.86f, 0.17f}, {0.99f, 0.31f});
+    SceneObject& pozzetto1 = riquadro(campo, "pozzetto1_tavolo", {0.86f, 0.17f}, {0.99f, 0.31f});
+    SceneObject& pozzetto2 = riquadro(campo, "pozzetto2_tavolo", {0.86f, 0.17f}, {0.99f, 0.31f});
     SceneObject& spia = riquadro(campo, "pozzetto_preso_spia", {0.86f, 0.31f}, {0.99f, 0.33f});
     sfondo(spia, {0.95f, 0.75f, 0.1f, 1});
     spia.set_active(false);
-    gm.pozzetto_preso_spia = &spia;
 
-    gm.quadretto_centrale_scelta_mazziere =
-        &riquadro(campo, "quadretto_centrale_scelta_mazziere", {0.4f, 0.55f}, {0.6f, 0.7f});
+    SceneObject& quadretto =
+        riquadro(campo, "quadretto_centrale_scelta_mazziere", {0.4f, 0.55f}, {0.6f, 0.7f});
 
     SceneObject& striscia = riquadro(campo, "striscia_carte_giocatore", {0, 0}, {1, 0.12f});
     sfondo(striscia, {0, 0, 0, 0.18f}).raycast_target = false;
@@ -110,7 +112,23 @@ void costruisci_campo(GameManager& gm, SceneObject& campo) {
     fila_mano.padding.top = 40;
     mano.set_tag("carte_mano_giocatore");
     mano.add_component<dropzone>();
-    gm.carte_mano_giocatore_tavolo = &mano;
+
+    return {.tavolo_verde = tavolo,
+            .giocate_sud_nord = giocate_sud_nord,
+            .giocate_est_ovest = giocate_est_ovest,
+            .carte_mano_giocatore_tavolo = mano,
+            .carte_mano_nord_tavolo = carte_mano_nord_tavolo,
+            .carte_mano_est_tavolo = carte_mano_est_tavolo,
+            .carte_mano_ovest_tavolo = carte_mano_ovest_tavolo,
+            .deck_tavolo = deck_tavolo,
+            .btn_deck_tavolo = btn_deck,
+            .numero_di_carte_mazzo = numero_di_carte_mazzo,
+            .carte_in_terra_tavolo = scarti,
+            .btn_presa_scarti_terra = presa,
+            .pozzetto1_tavolo = pozzetto1,
+            .pozzetto2_tavolo = pozzetto2,
+            .pozzetto_preso_spia = spia,
+            .quadretto_centrale_scelta_mazziere = &quadretto};
 }
 
 }  // namespace level1

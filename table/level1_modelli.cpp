@@ -22,8 +22,9 @@ std::unique_ptr<SceneObject> fumetto(std::string name, Vec2 testo_min, Vec2 test
 
 }  // namespace
 
-void costruisci_modelli(GameManager& gm, const risorse_tavolo& r,
-                        const std::function<SceneObject&(std::unique_ptr<SceneObject>)>& tieni) {
+modelli_tavolo costruisci_modelli(
+    const risorse_tavolo& r,
+    const std::function<SceneObject&(std::unique_ptr<SceneObject>)>& tieni) {
     auto carta = SceneObject::make("cardPrefab");
     carta->set_tag("Card");
     carta->rect().size_delta = {125, 181.5f};
@@ -39,7 +40,7 @@ void costruisci_modelli(GameManager& gm, const risorse_tavolo& r,
     // A name that is no card code keeps these: a red back either way up.
     sprite.cardBack = r.retro_rosso;
     sprite.cardFace = r.retro_rosso;
-    gm.cardPrefab = &tieni(std::move(carta));
+    SceneObject& cardPrefab = tieni(std::move(carta));
 
     // Clones are named "panel_lista(Clone)", the name the drop handlers test.
     auto lista = SceneObject::make("panel_lista");
@@ -49,12 +50,14 @@ void costruisci_modelli(GameManager& gm, const risorse_tavolo& r,
     lista->add_component<dropzone_lista>();
     auto& colonna = lista->add_component<platform::ColumnLayout>();
     colonna.child_alignment = platform::ChildAlignment::upper_center;
-    gm.Panel_lista = &tieni(std::move(lista));
+    SceneObject& Panel_lista = tieni(std::move(lista));
 
-    gm.fumetto_prefab = &tieni(fumetto("fumetto_prefab", {0.06f, 0.2f}, {0.94f, 0.95f}));
-    gm.fumetto_prefab_sx = &tieni(fumetto("fumetto_prefab_sx", {0.12f, 0.05f}, {0.96f, 0.95f}));
-    gm.fumetto_prefab_dx_alto =
-        &tieni(fumetto("fumetto_prefab_dx_alto", {0.04f, 0.05f}, {0.94f, 0.8f}));
+    SceneObject& fumetto_prefab = tieni(fumetto("fumetto_prefab", {0.06f, 0.2f}, {0.94f, 0.95f}));
+    SceneObject& fumetto_prefab_sx =
+        tieni(fumetto("fumetto_prefab_sx", {0.12f, 0.05f}, {0.96f, 0.95f}));
+    SceneObject& fumetto_prefab_dx_alto =
+        tieni(fumetto("fumetto_prefab_dx_alto", {0.04f, 0.05f}, {0.94f, 0.8f}));
+    return {cardPrefab, Panel_lista, fumetto_prefab, fumetto_prefab_sx, fumetto_prefab_dx_alto};
 }
 
 }  // namespace level1

@@ -23,7 +23,7 @@ platform::Toggle& interruttore(SceneObject& panel, std::string name, float y,
     return t;
 }
 
-void pannello_impostazioni(GameManager& gm, SceneObject& root) {
+SceneObject& pannello_impostazioni(SceneObject& root, SceneObject& controllore) {
     SceneObject& p = riquadro(root, "panelsetting", {0.05f, 0.15f}, {0.95f, 0.85f});
     // Hidden before its components exist, so its routine starts when shown.
     p.set_active(false);
@@ -38,17 +38,17 @@ void pannello_impostazioni(GameManager& gm, SceneObject& root) {
     pulsante(p, "select_right_sfondo", {0.72f, 0.22f}, {0.92f, 0.32f}, ">");
     pulsante(p, "chiudi_panelsetting", {0.3f, 0.04f}, {0.7f, 0.14f}, "OK");
     // The panel's behaviour is the menu's.
-    if (SceneObject* controllore = root.find_child("GameController"))
-        menu_del_tavolo().pannello_impostazioni(p, *controllore);
-    gm.panelsetting = &p;
+    menu_del_tavolo().pannello_impostazioni(p, controllore);
+    return p;
 }
 
 }  // namespace
 
-void costruisci_pannelli(GameManager& gm, SceneObject& root, const risorse_tavolo& r) {
+pannelli_tavolo costruisci_pannelli(SceneObject& root, SceneObject& controllore,
+                                    const giocatori_tavolo& g, const risorse_tavolo& r) {
     SceneObject& striscia = riquadro(root, "striscia_warning_info", {0, 0.47f}, {1, 0.53f});
     sfondo(striscia, {0.6f, 0.1f, 0.05f, 0.9f});
-    gm.warning_info = &testo(striscia, "warning_info", {0.02f, 0}, {0.98f, 1}, "", 34);
+    platform::Text& warning_info = testo(striscia, "warning_info", {0.02f, 0}, {0.98f, 1}, "", 34);
     striscia.set_active(false);
 
     // The warning panel sits in a holder whose lower corner the landscape
@@ -60,9 +60,7 @@ void costruisci_pannelli(GameManager& gm, SceneObject& root, const risorse_tavol
     SceneObject& triste = riquadro(warning, "faccia_triste", {0.4f, 0.08f}, {0.6f, 0.5f});
     testo(triste, "faccia", {0, 0}, {1, 1}, ":(", 90);
     triste.set_active(false);
-    gm.faccia_triste = &triste;
     warning.set_active(false);
-    gm.panel_warning = &warning;
 
     SceneObject& punteggio = riquadro(root, "panel_punteggio", {0.05f, 0.1f}, {0.95f, 0.9f});
     sfondo(punteggio, scuro);
@@ -70,20 +68,17 @@ void costruisci_pannelli(GameManager& gm, SceneObject& root, const risorse_tavol
     auto& foglio = testo(punteggio, "punteggi_parziali_giocatore", {0.05f, 0.2f}, {0.95f, 0.88f},
                          "", 30, TextAlign::upper_left);
     foglio.rich_text = true;
-    gm.punteggi_parziali_giocatore = &foglio;
-    gm.Button_continua_panel_punteggio = &pulsante(punteggio, "Button_continua_panel_punteggio",
-                                                   {0.35f, 0.04f}, {0.65f, 0.14f}, "OK");
-    gm.button_rivincita =
-        &pulsante(punteggio, "button_rivincita", {0.68f, 0.04f}, {0.95f, 0.14f}, "Rivincita");
-    gm.button_rivincita->set_active(false);
+    SceneObject& continua = pulsante(punteggio, "Button_continua_panel_punteggio", {0.35f, 0.04f},
+                                     {0.65f, 0.14f}, "OK");
+    SceneObject& rivincita =
+        pulsante(punteggio, "button_rivincita", {0.68f, 0.04f}, {0.95f, 0.14f}, "Rivincita");
+    rivincita.set_active(false);
     SceneObject& monete = riquadro(punteggio, "monete_image", {0.4f, 0.15f}, {0.6f, 0.25f});
     sfondo(monete, {0.95f, 0.78f, 0.15f, 1});
     monete.set_active(false);
-    gm.monete_image = &monete;
     pulsante(punteggio, "esci_punteggio_btn", {0.05f, 0.04f}, {0.32f, 0.14f}, "Esci");
     pulsante(punteggio, "indietro_punteggio_btn", {0.85f, 0.92f}, {0.98f, 0.99f}, "<");
     punteggio.set_active(false);
-    gm.panel_punteggio = &punteggio;
 
     SceneObject& chat = riquadro(root, "chat_panel", {0.05f, 0.4f}, {0.95f, 0.6f});
     sfondo(chat, scuro);
@@ -93,20 +88,28 @@ void costruisci_pannelli(GameManager& gm, SceneObject& root, const risorse_tavol
     pulsante(chat, "btn_invia_messaggio", {0.55f, 0.05f}, {0.95f, 0.33f}, "Invia");
     pulsante(chat, "btn_chiudi_chat", {0.05f, 0.05f}, {0.45f, 0.33f}, "X");
     chat.set_active(false);
-    gm.chat_panel = &chat;
 
-    pannello_impostazioni(gm, root);
+    SceneObject& panelsetting = pannello_impostazioni(root, controllore);
 
-    if (gm.timer != nullptr) {
-        if (auto* t = gm.timer->get_component<timer_game_script>()) {
-            t->gameController = root.find_child("GameController");
-            t->panel_warning = &warning;
-            t->tik_clock = r.suono("tik_clock");
-        }
-    }
+    auto& orologio = *g.timer.get_component<timer_game_script>();
+    orologio.gameController = &controllore;
+    orologio.panel_warning = &warning;
+    orologio.tik_clock = r.suono("tik_clock");
+
+    return {.warning_info = warning_info,
+            .panel_warning = warning,
+            .faccia_triste = triste,
+            .panel_punteggio = punteggio,
+            .punteggi_parziali_giocatore = foglio,
+            .Button_continua_panel_punteggio = continua,
+            .button_rivincita = rivincita,
+            .monete_image = monete,
+            .chat_panel = chat,
+            .panelsetting = panelsetting};
 }
 
-void costruisci_suoni(GameManager& gm, SceneObject& root, const risorse_tavolo& r) {
+suoni_tavolo costruisci_suoni(const campo_tavolo& c, const giocatori_tavolo& g, SceneObject& root,
+                              const risorse_tavolo& r) {
     SceneObject& suoni = root.create_child("suoni");
     auto sorgente = [&](const char* name, bool loop = false) -> platform::AudioSource& {
         auto& s = suoni.create_child(name).add_component<platform::AudioSource>();
@@ -114,32 +117,17 @@ void costruisci_suoni(GameManager& gm, SceneObject& root, const risorse_tavolo& 
         s.loop = loop;
         return s;
     };
-    gm.audio_music = &sorgente("audio_music", true);
-    gm.sound = &sorgente("sound");
-    gm.sound2 = &sorgente("sound2");
-    gm.suono_rimbalzo = &sorgente("suono_rimbalzo");
-    gm.burraco_sound = &sorgente("burraco_sound");
+    platform::AudioSource& audio_music = sorgente("audio_music", true);
+    platform::AudioSource& sound = sorgente("sound");
+    platform::AudioSource& sound2 = sorgente("sound2");
+    platform::AudioSource& suono_rimbalzo = sorgente("suono_rimbalzo");
+    platform::AudioSource& burraco_sound = sorgente("burraco_sound");
     platform::AudioSource& suono_drop = sorgente("dropzone_sound");
-    if (gm.giocate_sud_nord != nullptr)
-        if (auto* zona = gm.giocate_sud_nord->get_component<dropzone>()) zona->sound = &suono_drop;
+    c.giocate_sud_nord.get_component<dropzone>()->sound = &suono_drop;
     // Spoken prompts play through their own source.
-    suoni.create_child("voci").add_component<platform::AudioSource>();
-    if (gm.timer != nullptr) {
-        if (auto* t = gm.timer->get_component<timer_game_script>())
-            t->audiosource = &sorgente("tik_clock");
-    }
-    gm.tuo_turno_voice = r.suono("tuo_turno_voice");
-    gm.è_sua_vez = r.suono("è_sua_vez");
-    gm.your_turn = r.suono("your_turn");
-    gm.es_tu_turno = r.suono("es_tu_turno");
-    gm.hai_vinto_it = r.suono("hai_vinto_it");
-    gm.hai_vinto_en = r.suono("hai_vinto_en");
-    gm.hai_vinto_es = r.suono("hai_vinto_es");
-    gm.hai_vinto_pt = r.suono("hai_vinto_pt");
-    gm.hai_perso_it = r.suono("hai_perso_it");
-    gm.hai_perso_en = r.suono("hai_perso_en");
-    gm.hai_perso_es = r.suono("hai_perso_es");
-    gm.hai_perso_pt = r.suono("hai_perso_pt");
+    platform::AudioSource& voci = suoni.create_child("voci").add_component<platform::AudioSource>();
+    g.timer.get_component<timer_game_script>()->audiosource = &sorgente("tik_clock");
+    return {audio_music, sound, sound2, suono_rimbalzo, burraco_sound, voci};
 }
 
 }  // namespace level1

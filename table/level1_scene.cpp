@@ -1,12 +1,13 @@
 // The "level1" scene: the controller's object first (kept inactive while the
-// tree is built, so that the controller is created only once every field it
-// reads points at its object), then the table, the overlays and the sounds.
+// tree is built), then the table, the overlays and the sounds, and last the
+// controller itself, made with every object it works with.
 #include "table/level1_scene.h"
 
 #include <utility>
 
 #include "assets/plain_backgrounds.h"
 #include "platform/localisation.h"
+#include "table/game_manager.h"
 #include "table/immagini_avatar.h"
 #include "table/level1_parti.h"
 #include "table/tavolo_verde_script.h"
@@ -55,32 +56,37 @@ SceneObject& pulsante(SceneObject& parent, std::string name, Vec2 min, Vec2 max,
     return o;
 }
 
+std::function<void()> al_controllore(SceneObject& controllore, void (GameManager::*metodo)()) {
+    return [&controllore, metodo] { (controllore.get_component<GameManager>()->*metodo)(); };
+}
+
 void costruisci_scena(platform::Scene& scene) {
     const risorse_tavolo& r = carica_risorse_tavolo();
     SceneObject& root = scene.root();
 
+    // Inactive until the controller is made, last.
     SceneObject& controller = scene.create("GameController");
     controller.set_tag("GameController");
     controller.set_active(false);
     auto& modelli = controller.add_component<modelli_scena>();
-    GameManager& gm = controller.add_component<GameManager>();
-    gm.loc = &platform::localisation();
 
-    costruisci_modelli(gm, r, [&](std::unique_ptr<SceneObject> m) -> SceneObject& {
-        return modelli.tieni(std::move(m));
-    });
+    const modelli_tavolo m =
+        costruisci_modelli(r, [&](std::unique_ptr<SceneObject> t) -> SceneObject& {
+            return modelli.tieni(std::move(t));
+        });
 
     SceneObject& tavolo = riquadro(root, "tavolo_verde", {0, 0}, {1, 1});
     const assets::Rgba verde = assets::plain_background_colours[3];
     sfondo(tavolo, {verde.r, verde.g, verde.b, verde.a}).raycast_target = false;
     SceneObject& campo = riquadro(tavolo, "campo", {0, 0}, {1, 1});
     campo.add_component<tavolo_verde_script>().game = &controller;
-    costruisci_campo(gm, campo);
-    costruisci_giocatori(gm, campo, r);
+    const campo_tavolo c = costruisci_campo(tavolo, campo, controller);
+    const giocatori_tavolo g = costruisci_giocatori(c, campo, controller, r);
+    const pannelli_tavolo p = costruisci_pannelli(root, controller, g, r);
+    const suoni_tavolo s = costruisci_suoni(c, g, root, r);
 
-    costruisci_pannelli(gm, root, r);
-    costruisci_suoni(gm, root, r);
-
+    GameManager& gm = controller.add_component<GameManager>(
+        scena_tavolo{m, c, g, p, s, platform::localisation()});
     gm.carte_burraco.assign(r.carte_burraco.begin(), r.carte_burraco.end());
     const auto& legni = r.sfondi_legnosi;
     platform::PictureRef* campi_legno[] = {
@@ -89,6 +95,18 @@ void costruisci_scena(platform::Scene& scene) {
         &gm.sfondo_legnoso8, &gm.sfondo_legnoso9, &gm.sfondo_legnoso10};
     for (std::size_t i = 0; i < legni.size(); ++i) *campi_legno[i] = legni[i];
     gm.avatar_computer = avatar_computer_fissi();
+    gm.tuo_turno_voice = r.suono("tuo_turno_voice");
+    gm.è_sua_vez = r.suono("è_sua_vez");
+    gm.your_turn = r.suono("your_turn");
+    gm.es_tu_turno = r.suono("es_tu_turno");
+    gm.hai_vinto_it = r.suono("hai_vinto_it");
+    gm.hai_vinto_en = r.suono("hai_vinto_en");
+    gm.hai_vinto_es = r.suono("hai_vinto_es");
+    gm.hai_vinto_pt = r.suono("hai_vinto_pt");
+    gm.hai_perso_it = r.suono("hai_perso_it");
+    gm.hai_perso_en = r.suono("hai_perso_en");
+    gm.hai_perso_es = r.suono("hai_perso_es");
+    gm.hai_perso_pt = r.suono("hai_perso_pt");
 
     controller.set_active(true);
 }

@@ -6,14 +6,14 @@
 #include "platform/layout.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/text.h"
 #include "table/animazione_fumetto.h"
 #include "table/game_manager.h"
 
 namespace {
 
-void suona_fumetto(platform::SceneObject* cornice, const char* stato) {
-    if (cornice == nullptr) return;
-    if (auto* a = cornice->get_component<animazione_fumetto>()) a->play(stato);
+void suona_fumetto(platform::SceneObject& cornice, const char* stato) {
+    if (auto* a = cornice.get_component<animazione_fumetto>()) a->play(stato);
 }
 
 }  // namespace
@@ -22,41 +22,40 @@ void GameManager::appare_messaggio(float ritardo, const std::string& messaggio,
                                    const std::string& player_frame) {
     SceneObject* cornice = nullptr;
     if (player_frame == "giocatore") {
-        cornice = fumetto_giocatore_prefab_frame;
-        suona_fumetto(cornice, "fumetto");
+        cornice = &scena.fumetto_giocatore_prefab_frame;
+        suona_fumetto(*cornice, "fumetto");
     } else if (player_frame == "nord") {
-        cornice = fumetto_nord_prefab_frame;
-        suona_fumetto(cornice, "fumetto_nord");
+        cornice = &scena.fumetto_nord_prefab_frame;
+        suona_fumetto(*cornice, "fumetto_nord");
     } else if (player_frame == "ovest") {
-        cornice = fumetto_ovest_prefab_frame;
+        cornice = &scena.fumetto_ovest_prefab_frame;
         // Ovest's frame is hidden between messages.
-        if (cornice != nullptr) cornice->set_active(true);
-        suona_fumetto(cornice, "fumetto_ovest");
+        cornice->set_active(true);
+        suona_fumetto(*cornice, "fumetto_ovest");
     } else if (player_frame == "est") {
-        cornice = fumetto_est_prefab_frame;
-        suona_fumetto(cornice, "fumetto_est");
+        cornice = &scena.fumetto_est_prefab_frame;
+        suona_fumetto(*cornice, "fumetto_est");
     } else {
         return;
     }
-    if (cornice == nullptr) return;
     start_routine(appare_messaggio_cour(ritardo, messaggio, cornice));
 }
 
 platform::Routine GameManager::appare_messaggio_cour(float ritardo, std::string messaggio,
-                                                     SceneObject* player_frame) {
-    platform::log::write("appare_messaggio_cour: " + std::to_string(ritardo) + "----" + messaggio +
-                         "------" + player_frame->name());
-    const platform::ObjectHandle cornice_h(player_frame);
+                                                     platform::ObjectHandle player_frame) {
+    if (const SceneObject* c = player_frame.get())
+        platform::log::write("appare_messaggio_cour: " + std::to_string(ritardo) + "----" +
+                             messaggio + "------" + c->name());
     co_await platform::wait_seconds(ritardo);
-    SceneObject* cornice = cornice_h.get();
+    SceneObject* cornice = player_frame.get();
     if (cornice == nullptr) co_return;
 
-    SceneObject* modello = fumetto_prefab;
-    if (cornice == fumetto_ovest_prefab_frame) modello = fumetto_prefab_sx;
-    if (cornice == fumetto_nord_prefab_frame) modello = fumetto_prefab_dx_alto;
-    if (modello == nullptr) co_return;
-
-    SceneObject& fumetto = platform::instantiate(*modello, *cornice);
+    const bool ovest = cornice == &scena.fumetto_ovest_prefab_frame;
+    SceneObject& modello = ovest ? scena.fumetto_prefab_sx
+                           : cornice == &scena.fumetto_nord_prefab_frame
+                               ? scena.fumetto_prefab_dx_alto
+                               : scena.fumetto_prefab;
+    SceneObject& fumetto = platform::instantiate(modello, *cornice);
     // One bubble fills the frame; several stand one below the other.
     if (auto* griglia = cornice->get_component<platform::GridLayout>())
         griglia->cell_size = cornice->rect().size();
@@ -69,7 +68,7 @@ platform::Routine GameManager::appare_messaggio_cour(float ritardo, std::string 
         }
     }
     const platform::ObjectHandle fumetto_h(&fumetto);
-    if (cornice == fumetto_ovest_prefab_frame) start_routine(disattiva_fumetto_ovest());
+    if (ovest) start_routine(disattiva_fumetto_ovest());
 
     co_await platform::wait_seconds(4);
     if (SceneObject* f = fumetto_h.get()) platform::destroy(*f);
@@ -77,16 +76,15 @@ platform::Routine GameManager::appare_messaggio_cour(float ritardo, std::string 
 
 platform::Routine GameManager::disattiva_fumetto_ovest() {
     co_await platform::wait_seconds(3.5);
-    if (fumetto_ovest_prefab_frame != nullptr) fumetto_ovest_prefab_frame->set_active(false);
+    scena.fumetto_ovest_prefab_frame.set_active(false);
 }
 
 platform::Routine GameManager::notifica_warning_info(std::string text) {
-    if (warning_info == nullptr) co_return;
-    SceneObject* striscia = warning_info->object().parent();
-    if (striscia != nullptr) striscia->set_active(true);
-    warning_info->set_text(std::move(text));
+    SceneObject& striscia = *scena.warning_info.object().parent();
+    striscia.set_active(true);
+    scena.warning_info.set_text(std::move(text));
     co_await platform::wait_seconds(2);
-    if (striscia != nullptr) striscia->set_active(false);
+    striscia.set_active(false);
 }
 
 void GameManager::notifica_warning_info_funct(const std::string& msg) {
@@ -94,14 +92,13 @@ void GameManager::notifica_warning_info_funct(const std::string& msg) {
 }
 
 void GameManager::write_button_clicked() {
-    if (chat_panel == nullptr) return;
-    chat_panel->set_active(true);
+    scena.chat_panel.set_active(true);
     // The engine has no text entry with a keyboard focus yet: the field is
     // made visible and the typing goes to it.
-    if (SceneObject* campo = chat_panel->find_descendant("campo_messaggio"))
+    if (SceneObject* campo = scena.chat_panel.find_descendant("campo_messaggio"))
         campo->set_active(true);
 }
 
 void GameManager::apri_setting() {
-    if (panelsetting != nullptr) panelsetting->set_active(true);
+    scena.panelsetting.set_active(true);
 }

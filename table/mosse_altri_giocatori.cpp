@@ -28,7 +28,7 @@ platform::Routine GameManager::pesca_dal_mazzo_per(SceneObject& carta, int seat)
 
     if (seat != 3) carta.rect().rotation = rotazione_posto(seat);
     carta.set_parent(*area, true);
-    if (sound != nullptr) sound->play();
+    scena.sound.play();
     gira_carta(carta, false);
     if (seat == 3) in_corso.carta_pescata_da_nord = true;
     in_corso.carta_effettivamente_pescata_da_generico = true;
@@ -65,7 +65,7 @@ platform::Routine GameManager::prendi_pila_per(SceneObject& carta, int seat) {
 
     gira_carta(carta, false);
     carta.set_parent(*area, true);
-    if (sound != nullptr) sound->play();
+    scena.sound.play();
     // The carried cards, in the pile's order, after the one carrying them.
     std::vector<SceneObject*> gruppo{&carta};
     for (const auto& c : carta.children())

@@ -24,24 +24,24 @@ void disegna_badge(platform::SceneObject& pannello) {
 }  // namespace
 
 void GameManager::player_nord_info_on() {
-    start_routine(player_info_on_cour(panel_info_player_nord));
+    start_routine(player_info_on_cour(&scena.panel_info_player_nord));
 }
 
 void GameManager::player_est_info_on() {
     if (contro_computer) return;
-    start_routine(player_info_on_cour(panel_info_player_est));
+    start_routine(player_info_on_cour(&scena.panel_info_player_est));
 }
 
 void GameManager::player_ovest_info_on() {
     if (contro_computer) return;
-    start_routine(player_info_on_cour(panel_info_player_ovest));
+    start_routine(player_info_on_cour(&scena.panel_info_player_ovest));
 }
 
-platform::Routine GameManager::player_info_on_cour(SceneObject* panel) {
-    if (panel == nullptr) co_return;
-    const platform::ObjectHandle pannello(panel);
-    disegna_badge(*panel);
-    panel->set_active(true);
+platform::Routine GameManager::player_info_on_cour(platform::ObjectHandle panel) {
+    if (SceneObject* p = panel.get()) {
+        disegna_badge(*p);
+        p->set_active(true);
+    }
     co_await platform::wait_seconds(2);
-    if (SceneObject* p = pannello.get()) p->set_active(false);
+    if (SceneObject* p = panel.get()) p->set_active(false);
 }

@@ -9,6 +9,7 @@
 #include "platform/image.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/text.h"
 #include "table/dragable.h"
 #include "table/game_manager.h"
 
@@ -20,8 +21,7 @@ constexpr double passo_volo = 0.0001;
 }  // namespace
 
 void GameManager::abbassa_flag_alzate() {
-    if (carte_mano_giocatore_tavolo == nullptr) return;
-    for (const auto& c : carte_mano_giocatore_tavolo->children())
+    for (const auto& c : scena.carte_mano_giocatore_tavolo.children())
         if (dragable* d = c->get_component<dragable>()) d->cliccked = false;
 }
 
@@ -32,32 +32,31 @@ void GameManager::entra_in_mano(SceneObject& carta) {
 }
 
 void GameManager::pesca_carta_dal_mazzo() {
-    if (sound != nullptr) sound->play();
-    rendi_interattivo(btn_deck_tavolo, false);
-    if (btn_presa_scarti_terra != nullptr) btn_presa_scarti_terra->set_active(false);
+    scena.sound.play();
+    rendi_interattivo(scena.btn_deck_tavolo, false);
+    scena.btn_presa_scarti_terra.set_active(false);
     giocatore_ha_pescato_o_raccolto = true;
-    if (numero_di_carte_mazzo != nullptr)
-        numero_di_carte_mazzo->set_text(std::to_string(deck_tavolo->child_count()));
-    if (deck_tavolo->child_count() == 0) return;
-    SceneObject& carta = *deck_tavolo->child(deck_tavolo->child_count() - 1);
+    scena.numero_di_carte_mazzo.set_text(std::to_string(scena.deck_tavolo.child_count()));
+    if (scena.deck_tavolo.child_count() == 0) return;
+    SceneObject& carta = *scena.deck_tavolo.child(scena.deck_tavolo.child_count() - 1);
     start_routine(prendi_carta_da_mazzo_cour(carta));
     if (!contro_computer) start_routine(notifica_presa_mazzo_o_scarti_al_server_cour(1));
     in_corso.ottobre22_carte_mano_giocatore.push_back(carta_di(carta));
 }
 
 platform::Routine GameManager::prendi_carta_da_mazzo_cour(SceneObject& carta) {
-    if (sound != nullptr) sound->play();
+    scena.sound.play();
     // The drawn card is in the hand model but not in the hand until it
     // lands; a discard before that would pass the turn with the card still
     // to arrive, and it arrives ready for taps.
     voli_mano::volo in_mano = voli_mano_giocatore.inizia();
     const platform::ObjectHandle volante(&carta);
-    co_await vola_carta(carta, bersaglio_oggetto(bersaglio_mano(*carte_mano_giocatore_tavolo)),
+    co_await vola_carta(carta, bersaglio_oggetto(bersaglio_mano(scena.carte_mano_giocatore_tavolo)),
                         arrivo_in_mano, passo_volo);
     if (!volante) co_return;
 
     gira_carta(carta, true);
-    carta.set_parent(*carte_mano_giocatore_tavolo, true);
+    carta.set_parent(scena.carte_mano_giocatore_tavolo, true);
     entra_in_mano(carta);
     start_routine(sfuma_colore_carta(carta));
     abbassa_flag_alzate();
@@ -87,15 +86,15 @@ platform::Routine GameManager::sfuma_colore_carta(SceneObject& carta) {
 
 void GameManager::pesca_carta_da_scarti() {
     giocatore_ha_pescato_o_raccolto = true;
-    if (btn_presa_scarti_terra != nullptr) btn_presa_scarti_terra->set_active(false);
-    rendi_interattivo(btn_deck_tavolo, false);
+    scena.btn_presa_scarti_terra.set_active(false);
+    rendi_interattivo(scena.btn_deck_tavolo, false);
     start_routine(prendi_carta_da_scarti_cour1());
     if (!contro_computer) start_routine(notifica_presa_mazzo_o_scarti_al_server_cour(2));
 }
 
 int GameManager::posizione_carta_raccolta(const ::carta& raccolta) const {
     std::vector<::carta> lista{raccolta};
-    for (const auto& c : carte_mano_giocatore_tavolo->children()) {
+    for (const auto& c : scena.carte_mano_giocatore_tavolo.children()) {
         ::carta r = carta_di(*c);
         r.colore.clear();
         lista.push_back(r);
@@ -115,9 +114,9 @@ platform::Routine GameManager::prendi_carta_da_scarti_cour1() {
     // As for a drawn card; the flight started at the end holds its own.
     const voli_mano::volo in_mano = voli_mano_giocatore.inizia();
     std::vector<platform::ObjectHandle> gruppo;
-    const std::size_t n = carte_in_terra_tavolo->child_count();
+    const std::size_t n = scena.carte_in_terra_tavolo.child_count();
     std::vector<platform::ObjectHandle> pila;
-    for (std::size_t i = 0; i < n; ++i) pila.emplace_back(carte_in_terra_tavolo->child(i));
+    for (std::size_t i = 0; i < n; ++i) pila.emplace_back(scena.carte_in_terra_tavolo.child(i));
     for (const platform::ObjectHandle& h : pila) {
         co_await platform::wait_seconds(0.0001);
         SceneObject* c = h.get();
@@ -142,7 +141,7 @@ platform::Routine GameManager::prendi_carta_da_scarti_cour1() {
 platform::Routine GameManager::prendi_una_sola_carta_da_scarti_cour(SceneObject& carta,
                                                                     int posizione) {
     const voli_mano::volo in_mano = voli_mano_giocatore.inizia();
-    const SceneObject& mano = *carte_mano_giocatore_tavolo;
+    const SceneObject& mano = scena.carte_mano_giocatore_tavolo;
     const SceneObject* bersaglio = &mano;
     if (mano.child_count() > 0) {
         const std::size_t i = posizione > 0 ? static_cast<std::size_t>(posizione - 1) : 0;
@@ -152,8 +151,8 @@ platform::Routine GameManager::prendi_una_sola_carta_da_scarti_cour(SceneObject&
     co_await vola_carta(carta, bersaglio_oggetto(*bersaglio), arrivo_in_mano, passo_volo);
     if (!volante) co_return;
 
-    carta.set_parent(*carte_mano_giocatore_tavolo, true);
-    if (sound != nullptr) sound->play();
+    carta.set_parent(scena.carte_mano_giocatore_tavolo, true);
+    scena.sound.play();
     gira_carta(carta, true);
     if (auto* img = carta.get_component<Image>()) img->raycast_target = true;
     if (dragable* d = carta.get_component<dragable>()) d->cliccked = false;
@@ -167,7 +166,7 @@ platform::Routine GameManager::prendi_carta_da_scarti_cour(SceneObject& carta) {
     voli_mano::volo in_mano = voli_mano_giocatore.inizia();
     co_await platform::wait_seconds(0.1);
     const platform::ObjectHandle volante(&carta);
-    co_await vola_carta(carta, bersaglio_oggetto(bersaglio_mano(*carte_mano_giocatore_tavolo)),
+    co_await vola_carta(carta, bersaglio_oggetto(bersaglio_mano(scena.carte_mano_giocatore_tavolo)),
                         arrivo_in_mano, passo_volo);
     if (!volante) co_return;
 
@@ -177,10 +176,10 @@ platform::Routine GameManager::prendi_carta_da_scarti_cour(SceneObject& carta) {
         if (c->tag() == "Card") gruppo.push_back(c.get());
     for (SceneObject* c : gruppo) {
         if (auto* img = c->get_component<Image>()) img->raycast_target = true;
-        c->set_parent(*carte_mano_giocatore_tavolo, true);
+        c->set_parent(scena.carte_mano_giocatore_tavolo, true);
         entra_in_mano(*c);
     }
-    if (sound != nullptr) sound->play();
+    scena.sound.play();
     rimoduliamo_spazio_carte_giocatore();
     in_mano.fine();
 

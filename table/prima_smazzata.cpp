@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/picture.h"
 #include "platform/settings_store.h"
+#include "platform/text.h"
 #include "table/game_manager.h"
 
 namespace {
@@ -68,12 +69,12 @@ void GameManager::cambia_turno_mazziere(int spostamento) {
     if (giocatore_attivo > 4) giocatore_attivo -= 4;
 }
 
-void GameManager::riempi_pannello_info(SceneObject* pannello, const std::string& nome,
+void GameManager::riempi_pannello_info(SceneObject& pannello, const std::string& nome,
                                        const std::string& punti) {
-    if (pannello == nullptr || pannello->child_count() < 3) return;
-    if (auto* t = pannello->child(0)->get_component<Text>()) t->set_text(nome);
-    if (auto* t = pannello->child(1)->get_component<Text>()) t->set_text(punti);
-    if (auto* img = pannello->child(2)->get_component<Image>()) {
+    if (pannello.child_count() < 3) return;
+    if (auto* t = pannello.child(0)->get_component<Text>()) t->set_text(nome);
+    if (auto* t = pannello.child(1)->get_component<Text>()) t->set_text(punti);
+    if (auto* img = pannello.child(2)->get_component<Image>()) {
         img->picture = immagine_badge(individua_animale(punti_da_testo(punti)));
         img->keep_aspect = true;
     }
@@ -85,10 +86,12 @@ void GameManager::azzera_smazzata() {
     partita_puo_iniziare = false;
     giocatore_ha_pescato_o_raccolto = false;
     const bool quattro = numero_di_giocatori_totali == 4;
-    for (Text* t : {nr_carte_avversario, quattro ? nr_carte_avversario_est : nullptr,
-                    quattro ? nr_carte_avversario_ovest : nullptr})
-        if (t != nullptr) t->set_text("0");
-    rendi_interattivo(abbandona_btn, false);
+    scena.nr_carte_avversario.set_text("0");
+    if (quattro) {
+        scena.nr_carte_avversario_est.set_text("0");
+        scena.nr_carte_avversario_ovest.set_text("0");
+    }
+    rendi_interattivo(scena.abbandona_btn, false);
 }
 
 void GameManager::siedi_quattro_giocatori() {
@@ -105,9 +108,9 @@ void GameManager::siedi_quattro_giocatori() {
     auto posizione = [p](int k) { return (p - 1 + k) % 4; };
     const int ovest = posizione(1), nord = posizione(2), est = posizione(3);
 
-    if (nome_avatar_ovest != nullptr) nome_avatar_ovest->set_text(*nomi[ovest]);
-    if (nome_avatar_nord != nullptr) nome_avatar_nord->set_text(*nomi[nord]);
-    if (nome_avatar_est != nullptr) nome_avatar_est->set_text(*nomi[est]);
+    scena.nome_avatar_ovest.set_text(*nomi[ovest]);
+    scena.nome_avatar_nord.set_text(*nomi[nord]);
+    scena.nome_avatar_est.set_text(*nomi[est]);
     ReadPNG_OVEST(*ids[ovest]);
     ReadPNG_NORD(*ids[nord]);
     ReadPNG_EST(*ids[est]);
@@ -120,15 +123,15 @@ void GameManager::siedi_quattro_giocatori() {
     if (p == 2 || p == 3) mostra_timer(false);
 
     if (p != 3) {
-        riempi_pannello_info(panel_info_player_ovest, *nomi[ovest], *punti[ovest]);
-        riempi_pannello_info(panel_info_player_nord, *nomi[nord], *punti[nord]);
-        riempi_pannello_info(panel_info_player_est, *nomi[est], *punti[est]);
+        riempi_pannello_info(scena.panel_info_player_ovest, *nomi[ovest], *punti[ovest]);
+        riempi_pannello_info(scena.panel_info_player_nord, *nomi[nord], *punti[nord]);
+        riempi_pannello_info(scena.panel_info_player_est, *nomi[est], *punti[est]);
     }
 }
 
 void GameManager::inizio_prima_smazzata() {
     platform::log::write("inizio_prima_smazzata");
-    if (button_msg != nullptr) button_msg->set_active(true);
+    scena.button_msg.set_active(true);
     platform::ads::load_interstitial();
     schedule("Updatetime", 0, 15, [this] { Updatetime(); });
 
@@ -150,11 +153,12 @@ void GameManager::inizio_prima_smazzata() {
         segna_primo_di_mano_due_giocatori();
         if (giocatore_attivo == 3) {
             if (!player1_punti_classifica.empty())
-                riempi_pannello_info(panel_info_player_nord, player1name, player1_punti_classifica);
+                riempi_pannello_info(scena.panel_info_player_nord, player1name,
+                                     player1_punti_classifica);
         } else if (!player2_punti_classifica.empty()) {
-            riempi_pannello_info(panel_info_player_nord, enemyname, player2_punti_classifica);
+            riempi_pannello_info(scena.panel_info_player_nord, enemyname, player2_punti_classifica);
         }
-        if (nome_avatar_nord != nullptr) nome_avatar_nord->set_text(enemyname);
+        scena.nome_avatar_nord.set_text(enemyname);
         PlayCards();
     } else if (numero_di_giocatori_totali == 4) {
         player_di_mano = 1;

@@ -7,11 +7,12 @@
 #include "platform/http.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/text.h"
 #include "table/game_manager.h"
 
 platform::Routine GameManager::inizia_successiva_smazzata() {
     co_await platform::wait_seconds(10);
-    if (panel_punteggio != nullptr) panel_punteggio->set_active(false);
+    scena.panel_punteggio.set_active(false);
     inizializzo_il_campo();
     inizio_smazzata_successiva();
 }
@@ -32,23 +33,22 @@ platform::Routine GameManager::prepara_nuova_smazzata(std::string password) {
 }
 
 void GameManager::inizializzo_il_campo() {
-    auto svuota = [](SceneObject* area) {
-        if (area == nullptr) return;
+    auto svuota = [](SceneObject& area) {
         // destroy() takes the child out of the list at once.
-        while (area->child_count() > 0) platform::destroy(*area->child(area->child_count() - 1));
+        while (area.child_count() > 0) platform::destroy(*area.child(area.child_count() - 1));
     };
-    svuota(giocate_est_ovest);
-    svuota(giocate_sud_nord);
-    svuota(carte_mano_giocatore_tavolo);
-    svuota(carte_mano_nord_tavolo);
+    svuota(scena.giocate_est_ovest);
+    svuota(scena.giocate_sud_nord);
+    svuota(scena.carte_mano_giocatore_tavolo);
+    svuota(scena.carte_mano_nord_tavolo);
     if (numero_di_giocatori_totali == 4) {
-        svuota(carte_mano_est_tavolo);
-        svuota(carte_mano_ovest_tavolo);
+        svuota(scena.carte_mano_est_tavolo);
+        svuota(scena.carte_mano_ovest_tavolo);
     }
-    svuota(carte_in_terra_tavolo);
-    svuota(pozzetto1_tavolo);
-    svuota(pozzetto2_tavolo);
-    svuota(deck_tavolo);
+    svuota(scena.carte_in_terra_tavolo);
+    svuota(scena.pozzetto1_tavolo);
+    svuota(scena.pozzetto2_tavolo);
+    svuota(scena.deck_tavolo);
 
     pozzetti.giocatore_sud_pozzetto_preso = false;
     pozzetti.giocatore_nord_pozzetto_preso = false;
@@ -61,14 +61,14 @@ void GameManager::inizializzo_il_campo() {
 void GameManager::inizio_smazzata_successiva() {
     const bool quattro = numero_di_giocatori_totali == 4;
     azzera_smazzata();
-    if (panel_giocatore_nord != nullptr) panel_giocatore_nord->set_active(true);
-    if (button_msg != nullptr) button_msg->set_active(true);
+    scena.panel_giocatore_nord.set_active(true);
+    scena.button_msg.set_active(true);
     ++smazzata;
     if (quattro) {
-        if (panel_giocatore_est != nullptr) panel_giocatore_est->set_active(true);
-        if (panel_giocatore_ovest != nullptr) panel_giocatore_ovest->set_active(true);
+        scena.panel_giocatore_est.set_active(true);
+        scena.panel_giocatore_ovest.set_active(true);
     }
-    if (pozzetto_preso_spia != nullptr) pozzetto_preso_spia->set_active(false);
+    scena.pozzetto_preso_spia.set_active(false);
 
     // Against the computer the local player opens every later hand. The seat
     // left by the end of the hand follows the online rule, which reads the
@@ -76,13 +76,13 @@ void GameManager::inizio_smazzata_successiva() {
     // must neither hand the first turn to the computer nor leave the pile
     // without its discard handler.
     if (contro_computer) giocatore_attivo = 1;
-    if (platform::Button* pila = pulsante_di(carte_in_terra_tavolo)) {
+    if (platform::Button* pila = pulsante_di(scena.carte_in_terra_tavolo)) {
         pila->remove_all_listeners();
         if (giocatore_attivo == 1) aggiungi_scarto_alla_pila();
     }
 
-    if (punti_giocatore != nullptr) punti_giocatore->set_text("");
-    if (punti_avversario != nullptr) punti_avversario->set_text("");
+    scena.punti_giocatore.set_text("");
+    scena.punti_avversario.set_text("");
 
     if (!quattro) {
         segna_primo_di_mano_due_giocatori();
@@ -107,6 +107,6 @@ void GameManager::inizio_smazzata_successiva() {
     // local player who opens the hand needs the pile's discard handler.
     if (giocatore_attivo == 1) aggiungi_scarto_alla_pila();
     siedi_quattro_giocatori();
-    for (int seat = 1; seat <= 4; ++seat) evidenzia_mano(area_di(seat), seat == giocatore_attivo);
+    for (int seat = 1; seat <= 4; ++seat) evidenzia_mano(*area_di(seat), seat == giocatore_attivo);
     PlayCards();
 }

@@ -16,9 +16,9 @@ void dimensiona_tutte(platform::SceneObject& lista, platform::Vec2 dimensione) {
 platform::Routine GameManager::dicembre_riduci_lista_cour(SceneObject& lista) {
     const platform::ObjectHandle meld(&lista);
     co_await platform::wait_seconds(0.5);
-    if (!meld || lista.child_count() == 0 || giocate_sud_nord == nullptr) co_return;
+    if (!meld || lista.child_count() == 0) co_return;
     // The own area's position is the limit for the melds of both sides.
-    const float limite = giocate_sud_nord->rect().world_position().y;
+    const float limite = scena.giocate_sud_nord.rect().world_position().y;
     float bordo = bordo_inferiore(*lista.child(lista.child_count() - 1));
     co_await platform::wait_seconds(0.01);
     for (int passata = 1;; ++passata) {

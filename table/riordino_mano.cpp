@@ -16,13 +16,12 @@ bool stessa_carta(const carta& record, const selectable_vek& s) {
 
 platform::Routine GameManager::reorder_carte_prova() {
     co_await platform::wait_seconds(0.001);
-    SceneObject* mano = carte_mano_giocatore_tavolo;
-    if (mano == nullptr) co_return;
+    SceneObject& mano = scena.carte_mano_giocatore_tavolo;
 
     // Built afresh at every sort: records of cards that have left the hand
     // would take ranks that no card fills.
     in_corso.lista_riordino.clear();
-    for (const auto& c : mano->children())
+    for (const auto& c : mano.children())
         if (const selectable_vek* s = identita(*c))
             in_corso.lista_riordino.emplace_back(s->value, s->suit, "");
 
@@ -41,7 +40,7 @@ platform::Routine GameManager::reorder_carte_prova() {
     // already settled, so moving a card there never disturbs them.
     for (std::size_t rango = 0; rango < in_corso.lista_riordino.size(); ++rango) {
         std::vector<SceneObject*> uguali;
-        for (const auto& c : mano->children()) {
+        for (const auto& c : mano.children()) {
             const selectable_vek* s = identita(*c);
             if (s != nullptr && stessa_carta(in_corso.lista_riordino[rango], *s))
                 uguali.push_back(c.get());

@@ -11,14 +11,14 @@
 
 platform::Routine GameManager::scarto_verso_pila(SceneObject& carta, std::function<void()> callback,
                                                  bool est_ovest) {
-    if (sound != nullptr) sound->play();
-    const std::size_t n = carte_in_terra_tavolo->child_count();
+    scena.sound.play();
+    const std::size_t n = scena.carte_in_terra_tavolo.child_count();
     platform::Vec2 bersaglio;
     if (n == 0) {
-        const platform::RectTransform& pila = carte_in_terra_tavolo->rect();
+        const platform::RectTransform& pila = scena.carte_in_terra_tavolo.rect();
         bersaglio = pila.world_position() - platform::Vec2{pila.size().x / 2 - 70, 0};
     } else {
-        bersaglio = carte_in_terra_tavolo->child(n - 1)->rect().world_position() +
+        bersaglio = scena.carte_in_terra_tavolo.child(n - 1)->rect().world_position() +
                     platform::Vec2{card_width, 0};
     }
     const platform::ObjectHandle volante(&carta);
@@ -28,7 +28,7 @@ platform::Routine GameManager::scarto_verso_pila(SceneObject& carta, std::functi
 
     gira_carta(carta, true);
     scarto_come_unico_ascoltatore(carta);
-    carta.set_parent(*carte_in_terra_tavolo, true);
+    carta.set_parent(scena.carte_in_terra_tavolo, true);
     if (est_ovest) aggiorna_conteggi_carte();
     if (callback) callback();
 }
@@ -46,7 +46,7 @@ platform::Routine GameManager::scarta_carta_da_estovest(
 void GameManager::dopo_scarto_di(int seat) {
     spaziatura_pila_se_non_entra();
     if (seat == 3) rimoduliamo_spazio_carte_nord();
-    if (deck_tavolo->child_count() <= 2) {
+    if (scena.deck_tavolo.child_count() <= 2) {
         in_corso.controlla_carte_avversario4_bloccato = true;
         in_corso.smazzata_terminata = true;
         calcolo_punteggi_fine_carte();

@@ -34,7 +34,7 @@ void GameManager::gestisci_scarto_carta_btn() {
     SceneObject& carta = *alzate.front();
     const ::carta scartata = carta_di(carta);
     if (carta_appena_raccolta_da_scarti && *carta_appena_raccolta_da_scarti == scartata) {
-        if (suono_rimbalzo != nullptr) suono_rimbalzo->play();
+        scena.suono_rimbalzo.play();
         start_routine(notifica_warning_info(carta_appena_raccolta));
         return;
     }
@@ -42,10 +42,11 @@ void GameManager::gestisci_scarto_carta_btn() {
     if (!verifica_scarto_ultima_carta_giocatore(scartata)) return;
     start_routine(ottobre22_muoviamo_carte_da_sud_a_scarti_cour_btn(carta));
     if (!contro_computer) notifica_gioco_al_server(&carta, 0);
-    if (platform::Button* pila = pulsante_di(carte_in_terra_tavolo)) pila->remove_all_listeners();
+    if (platform::Button* pila = pulsante_di(scena.carte_in_terra_tavolo))
+        pila->remove_all_listeners();
     ottobre22_sottraggo_carte({scartata}, in_corso.ottobre22_carte_mano_giocatore);
 
-    if (deck_tavolo->child_count() <= 2) {
+    if (scena.deck_tavolo.child_count() <= 2) {
         in_corso.controlla_carte_avversario4_bloccato = true;
         in_corso.smazzata_terminata = true;
         calcolo_punteggi_fine_carte();
@@ -79,15 +80,15 @@ platform::Routine GameManager::ottobre22_muoviamo_carte_da_sud_a_scarti_cour_btn
     if (!volante) co_return;
     ripristiniamo_dimensione_carta_scala_unitaria(carta);
 
-    const platform::RectTransform& pila = carte_in_terra_tavolo->rect();
+    const platform::RectTransform& pila = scena.carte_in_terra_tavolo.rect();
     const platform::Vec2 W_H = pila.size();
-    const std::size_t n = carte_in_terra_tavolo->child_count();
+    const std::size_t n = scena.carte_in_terra_tavolo.child_count();
     platform::Vec2 bersaglio;
     if (n == 0) {
         bersaglio =
             pila.world_position() - platform::Vec2{W_H.x * 0.5f - card_width * 0.5f, W_H.y * -0.5f};
     } else {
-        bersaglio = carte_in_terra_tavolo->child(n - 1)->rect().world_position() +
+        bersaglio = scena.carte_in_terra_tavolo.child(n - 1)->rect().world_position() +
                     platform::Vec2{card_width, 0};
     }
     co_await vola_carta(
@@ -95,8 +96,8 @@ platform::Routine GameManager::ottobre22_muoviamo_carte_da_sud_a_scarti_cour_btn
     if (!volante) co_return;
 
     // n counts the pile without this card, as it stood before it joins.
-    const std::size_t prima = carte_in_terra_tavolo->child_count();
-    if (auto* riga = carte_in_terra_tavolo->get_component<platform::RowLayout>()) {
+    const std::size_t prima = scena.carte_in_terra_tavolo.child_count();
+    if (auto* riga = scena.carte_in_terra_tavolo.get_component<platform::RowLayout>()) {
         const float eccesso = card_width * static_cast<float>(prima) - W_H.x;
         if (schermo_piccolo)
             riga->spacing = spazio_orizzontale_nullo;
@@ -106,8 +107,8 @@ platform::Routine GameManager::ottobre22_muoviamo_carte_da_sud_a_scarti_cour_btn
             riga->spacing = spazio_orizzontale_carte_giocatore;
     }
     if (dragable* d = carta.get_component<dragable>()) d->cliccked = false;
-    carta.set_parent(*carte_in_terra_tavolo, true);
-    if (sound != nullptr) sound->play();
+    carta.set_parent(scena.carte_in_terra_tavolo, true);
+    scena.sound.play();
     scarto_come_unico_ascoltatore(carta);
     rimoduliamo_spazio_carte_giocatore();
 }

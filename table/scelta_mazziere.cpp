@@ -71,8 +71,9 @@ platform::Routine GameManager::scelta_del_mazziere_cour(int mazziere) {
     std::vector<platform::ObjectHandle> carte;
     for (const std::string& codice : codici) {
         co_await platform::wait_seconds(0.2);
-        if (quadretto_centrale_scelta_mazziere == nullptr || cardPrefab == nullptr) break;
-        SceneObject& c = platform::instantiate(*cardPrefab, *quadretto_centrale_scelta_mazziere);
+        SceneObject* quadretto = scena.quadretto_centrale_scelta_mazziere.get();
+        if (quadretto == nullptr) break;
+        SceneObject& c = platform::instantiate(scena.cardPrefab, *quadretto);
         c.set_name(codice);
         c.rect().set_local_position({0, 0});
         gira_carta(c, false);
@@ -105,8 +106,9 @@ platform::Routine GameManager::scelta_del_mazziere_cour(int mazziere) {
     // before it arrived.
     float velocita = step_value;
     for (std::size_t i = 0; i < ordinate.size() && i < 4; ++i) {
-        if (quadretto_centrale_scelta_mazziere == nullptr) break;
-        const Vec2 bersaglio = centro_mondo(*quadretto_centrale_scelta_mazziere) +
+        SceneObject* quadretto = scena.quadretto_centrale_scelta_mazziere.get();
+        if (quadretto == nullptr) break;
+        const Vec2 bersaglio = centro_mondo(*quadretto) +
                                verso_seat(seat_per_mazziere[static_cast<std::size_t>(riga)][i]);
         for (;;) {
             SceneObject* c = ordinate[i].get();
@@ -144,18 +146,16 @@ platform::Routine GameManager::scelta_del_mazziere_cour(int mazziere) {
     co_await platform::wait_seconds(3);
 
     mostra_timer(giocatore_attivo == 1);
-    for (int seat = 1; seat <= 4; ++seat) evidenzia_mano(area_di(seat), seat == giocatore_attivo);
+    for (int seat = 1; seat <= 4; ++seat) evidenzia_mano(*area_di(seat), seat == giocatore_attivo);
     if (giocatore_attivo == 1) {
-        if (sound2 != nullptr) sound2->play();
+        scena.sound2.play();
     } else {
         schedule("controlla_carte_avversario4", 5, 5, [this] { controlla_carte_avversario4(); });
     }
 
     for (const platform::ObjectHandle& h : carte)
         if (SceneObject* c = h.get()) platform::destroy(*c);
-    if (quadretto_centrale_scelta_mazziere != nullptr) {
-        platform::destroy(*quadretto_centrale_scelta_mazziere);
-        quadretto_centrale_scelta_mazziere = nullptr;
-    }
+    if (SceneObject* quadretto = scena.quadretto_centrale_scelta_mazziere.get())
+        platform::destroy(*quadretto);
     PlayCards();
 }

@@ -1,13 +1,14 @@
 // The table's background, chosen in the settings, and its music.
 #include "assets/plain_backgrounds.h"
+#include "platform/image.h"
 #include "platform/settings_store.h"
 #include "platform/toggle.h"
 #include "table/game_manager.h"
 
 void GameManager::imposta_sfondo() {
     platform::SettingsStore& store = platform::settings();
-    if (!store.has_key("sfondo_lastSelected") || tavolo_verde == nullptr) return;
-    auto* immagine = tavolo_verde->get_component<Image>();
+    if (!store.has_key("sfondo_lastSelected")) return;
+    auto* immagine = scena.tavolo_verde.get_component<Image>();
     if (immagine == nullptr) return;
     const int scelta = store.get_int("sfondo_lastSelected", -1);
     if (scelta >= 0 && scelta <= 3) {
@@ -27,15 +28,12 @@ void GameManager::imposta_sfondo() {
 }
 
 void GameManager::controllo_musica() {
-    if (audio_music == nullptr) return;
-    audio_music->play();
+    scena.audio_music.play();
     platform::SettingsStore& store = platform::settings();
     if (!store.has_key("ToggleValueMusic")) return;
     const bool musica = store.get_int("ToggleValueMusic", 1) != 0;
-    if (panelsetting != nullptr) {
-        if (SceneObject* o = panelsetting->find_descendant("music_Toggle")) {
-            if (auto* t = o->get_component<platform::Toggle>()) t->set_on(musica);
-        }
+    if (SceneObject* o = scena.panelsetting.find_descendant("music_Toggle")) {
+        if (auto* t = o->get_component<platform::Toggle>()) t->set_on(musica);
     }
-    if (!musica) audio_music->set_muted(true);
+    if (!musica) scena.audio_music.set_muted(true);
 }

@@ -12,9 +12,9 @@ namespace {
 // A hand with no cards keeps the spacing it has: there is nothing to fit,
 // and every formula would divide by zero.
 template <class Layout>
-Layout* layout_con_carte(const platform::SceneObject* area) {
-    if (area == nullptr || area->child_count() == 0) return nullptr;
-    return area->get_component<Layout>();
+Layout* layout_con_carte(const platform::SceneObject& area) {
+    if (area.child_count() == 0) return nullptr;
+    return area.get_component<Layout>();
 }
 
 float conta(const platform::SceneObject& area) {
@@ -23,16 +23,15 @@ float conta(const platform::SceneObject& area) {
 }  // namespace
 
 void GameManager::rimoduliamo_spazio_carte_giocatore() {
-    if (layout_con_carte<platform::RowLayout>(carte_mano_giocatore_tavolo) == nullptr) return;
-    const float W = carte_mano_giocatore_tavolo->rect().size().x;
-    const float n = conta(*carte_mano_giocatore_tavolo);
+    if (layout_con_carte<platform::RowLayout>(scena.carte_mano_giocatore_tavolo) == nullptr) return;
+    const float W = scena.carte_mano_giocatore_tavolo.rect().size().x;
+    const float n = conta(scena.carte_mano_giocatore_tavolo);
     start_routine(
         diminuiamo_spazio_carte(std::min(W / n - dimensione_carta_mano_giocatore.x, 0.0f)));
 }
 
 platform::Routine GameManager::diminuiamo_spazio_carte(float spazio) {
-    if (carte_mano_giocatore_tavolo == nullptr) co_return;
-    const platform::ObjectHandle area(carte_mano_giocatore_tavolo);
+    const platform::ObjectHandle area(&scena.carte_mano_giocatore_tavolo);
     auto riga = [&area]() -> platform::RowLayout* {
         return area ? area->get_component<platform::RowLayout>() : nullptr;
     };
@@ -53,21 +52,21 @@ platform::Routine GameManager::diminuiamo_spazio_carte(float spazio) {
 }
 
 void GameManager::rimoduliamo_spazio_carte_nord() {
-    auto* riga = layout_con_carte<platform::RowLayout>(carte_mano_nord_tavolo);
+    auto* riga = layout_con_carte<platform::RowLayout>(scena.carte_mano_nord_tavolo);
     if (riga == nullptr) return;
-    const float W = carte_mano_nord_tavolo->rect().size().x;
-    const float spazio = W / conta(*carte_mano_nord_tavolo) - card_width;
+    const float W = scena.carte_mano_nord_tavolo.rect().size().x;
+    const float spazio = W / conta(scena.carte_mano_nord_tavolo) - card_width;
     platform::log::write("rimoduliamo_spazio_carte_nord: " + std::to_string(spazio));
     riga->spacing = std::min(spazio, 0.0f);
 }
 
 namespace {
-void spazia_colonna(platform::SceneObject* area, float card_width, float card_height,
+void spazia_colonna(platform::SceneObject& area, float card_width, float card_height,
                     bool scrivi_log) {
     auto* colonna = layout_con_carte<platform::ColumnLayout>(area);
     if (colonna == nullptr) return;
-    const float H = area->rect().size().y;
-    const float n = conta(*area);
+    const float H = area.rect().size().y;
+    const float n = conta(area);
     colonna->spacing = (H - n * card_height) / n;
     colonna->padding.top = static_cast<float>(static_cast<int>(card_width) / 2);
     if (scrivi_log)
@@ -76,11 +75,11 @@ void spazia_colonna(platform::SceneObject* area, float card_width, float card_he
 }  // namespace
 
 void GameManager::rimoduliamo_spazio_carte_est() {
-    spazia_colonna(carte_mano_est_tavolo, card_width, card_height, true);
+    spazia_colonna(scena.carte_mano_est_tavolo, card_width, card_height, true);
 }
 
 void GameManager::rimoduliamo_spazio_carte_ovest() {
-    spazia_colonna(carte_mano_ovest_tavolo, card_width, card_height, false);
+    spazia_colonna(scena.carte_mano_ovest_tavolo, card_width, card_height, false);
 }
 
 void GameManager::sistema_scala_carte_mano_giocatore(SceneObject& carta) {

@@ -9,27 +9,26 @@
 #include "platform/layout.h"
 #include "platform/localisation.h"
 #include "platform/log.h"
+#include "platform/text.h"
 #include "table/dragable.h"
 #include "table/game_manager.h"
 #include "table/selectable_vek.h"
 #include "table/timer_game_script.h"
 
-platform::Button* GameManager::pulsante_di(const SceneObject* o) {
-    return o != nullptr ? o->get_component<platform::Button>() : nullptr;
+platform::Button* GameManager::pulsante_di(const SceneObject& o) {
+    return o.get_component<platform::Button>();
 }
 
-void GameManager::rendi_interattivo(const SceneObject* o, bool si) {
+void GameManager::rendi_interattivo(const SceneObject& o, bool si) {
     if (platform::Button* b = pulsante_di(o)) b->interactable = si;
 }
 
-void GameManager::evidenzia_mano(const SceneObject* area, bool si) {
-    if (area == nullptr) return;
-    if (Image* img = area->get_component<Image>()) img->set_enabled(si);
+void GameManager::evidenzia_mano(const SceneObject& area, bool si) {
+    if (Image* img = area.get_component<Image>()) img->set_enabled(si);
 }
 
 void GameManager::mostra_timer(bool si) {
-    if (timer != nullptr)
-        timer->rect().local_scale = si ? platform::Vec2{1, 1} : platform::Vec2{0, 0};
+    scena.timer.rect().local_scale = si ? platform::Vec2{1, 1} : platform::Vec2{0, 0};
 }
 
 void GameManager::segna_primo_di_mano_due_giocatori() {
@@ -39,13 +38,13 @@ void GameManager::segna_primo_di_mano_due_giocatori() {
             schedule("controlla_carte_avversario", 3, 3, [this] { controlla_carte_avversario(); });
         mostra_timer(false);
     }
-    evidenzia_mano(carte_mano_nord_tavolo, nord_primo);
-    evidenzia_mano(carte_mano_giocatore_tavolo, !nord_primo);
-    rendi_interattivo(btn_deck_tavolo, !nord_primo);
+    evidenzia_mano(scena.carte_mano_nord_tavolo, nord_primo);
+    evidenzia_mano(scena.carte_mano_giocatore_tavolo, !nord_primo);
+    rendi_interattivo(scena.btn_deck_tavolo, !nord_primo);
 }
 
 timer_game_script* GameManager::timer_script() const {
-    return timer != nullptr ? timer->get_component<timer_game_script>() : nullptr;
+    return scena.timer.get_component<timer_game_script>();
 }
 
 selectable_vek* GameManager::identita(const SceneObject& carta) {
@@ -64,8 +63,7 @@ void GameManager::gira_carta(SceneObject& carta, bool faccia_su) {
 
 std::vector<GameManager::SceneObject*> GameManager::carte_alzate() const {
     std::vector<SceneObject*> alzate;
-    if (carte_mano_giocatore_tavolo == nullptr) return alzate;
-    for (const auto& c : carte_mano_giocatore_tavolo->children()) {
+    for (const auto& c : scena.carte_mano_giocatore_tavolo.children()) {
         const dragable* d = c->get_component<dragable>();
         if (d != nullptr && d->cliccked) alzate.push_back(c.get());
     }
@@ -79,19 +77,17 @@ bool GameManager::mano_giocatore_in_volo() const {
 }
 
 void GameManager::imposta_dragable_mano(bool attivo) {
-    if (carte_mano_giocatore_tavolo == nullptr) return;
-    for (const auto& c : carte_mano_giocatore_tavolo->children())
+    for (const auto& c : scena.carte_mano_giocatore_tavolo.children())
         if (dragable* d = c->get_component<dragable>()) d->set_enabled(attivo);
 }
 
 void GameManager::imposta_dragable_pila(bool attivo) {
-    if (carte_in_terra_tavolo == nullptr) return;
-    for (const auto& c : carte_in_terra_tavolo->children())
+    for (const auto& c : scena.carte_in_terra_tavolo.children())
         if (dragable* d = c->get_component<dragable>()) d->set_enabled(attivo);
 }
 
 void GameManager::aggiungi_scarto_alla_pila() {
-    platform::Button* b = pulsante_di(carte_in_terra_tavolo);
+    platform::Button* b = pulsante_di(scena.carte_in_terra_tavolo);
     if (b == nullptr) return;
     // One listener at a time: a second one would make a single tap discard
     // twice. A listener already removed with all the others is no harm.
@@ -100,7 +96,7 @@ void GameManager::aggiungi_scarto_alla_pila() {
 }
 
 void GameManager::scarto_come_unico_ascoltatore(SceneObject& carta) {
-    platform::Button* b = pulsante_di(&carta);
+    platform::Button* b = pulsante_di(carta);
     if (b == nullptr) return;
     b->remove_all_listeners();
     b->add_listener([this] { gestisci_scarto_carta_btn(); });
@@ -108,25 +104,24 @@ void GameManager::scarto_come_unico_ascoltatore(SceneObject& carta) {
 
 void GameManager::togli_scarto_dalla_carta(SceneObject& carta) {
     // The discard handler is the only listener a pile card ever carries.
-    if (platform::Button* b = pulsante_di(&carta)) b->remove_all_listeners();
+    if (platform::Button* b = pulsante_di(carta)) b->remove_all_listeners();
 }
 
 void GameManager::aggiorna_conteggi_carte() {
-    auto conta = [](Text* t, const SceneObject* area) {
-        if (t != nullptr && area != nullptr) t->set_text(std::to_string(area->child_count()));
+    auto conta = [](Text& t, const SceneObject& area) {
+        t.set_text(std::to_string(area.child_count()));
     };
-    conta(nr_carte_avversario, carte_mano_nord_tavolo);
+    conta(scena.nr_carte_avversario, scena.carte_mano_nord_tavolo);
     if (numero_di_giocatori_totali == 4) {
-        conta(nr_carte_avversario_est, carte_mano_est_tavolo);
-        conta(nr_carte_avversario_ovest, carte_mano_ovest_tavolo);
+        conta(scena.nr_carte_avversario_est, scena.carte_mano_est_tavolo);
+        conta(scena.nr_carte_avversario_ovest, scena.carte_mano_ovest_tavolo);
     }
 }
 
 void GameManager::spaziatura_pila_se_non_entra() {
-    if (carte_in_terra_tavolo == nullptr) return;
-    auto* riga = carte_in_terra_tavolo->get_component<platform::RowLayout>();
-    const float n = static_cast<float>(carte_in_terra_tavolo->child_count());
-    const float W = carte_in_terra_tavolo->rect().size().x;
+    auto* riga = scena.carte_in_terra_tavolo.get_component<platform::RowLayout>();
+    const float n = static_cast<float>(scena.carte_in_terra_tavolo.child_count());
+    const float W = scena.carte_in_terra_tavolo.rect().size().x;
     if (riga != nullptr && n > 0 && card_width * n - W > 0)
         riga->spacing = -(card_width * n - W) / n;
 }
@@ -136,17 +131,16 @@ void GameManager::preparazione_smazzata_successiva() {
     in_corso.smazzata_terminata = true;
     deck_mischiato = Genera_mazzo_mischiato(deck_copia);
     deck_string = common::unisci_deck_string(deck_mischiato);
-    if (debug_text != nullptr) debug_text->set_text(deck_string);
-    if (numero_di_carte_mazzo != nullptr) numero_di_carte_mazzo->set_text("");
+    scena.debug_text.set_text(deck_string);
+    scena.numero_di_carte_mazzo.set_text("");
     start_routine(inizia_successiva_smazzata());
     if (!contro_computer) start_routine(prepara_nuova_smazzata(password_game));
     is_gameover = false;
-    if (Button_continua_panel_punteggio != nullptr)
-        Button_continua_panel_punteggio->set_active(true);
+    scena.Button_continua_panel_punteggio.set_active(true);
 }
 
 std::string GameManager::frase(std::string_view nome) const {
-    return loc != nullptr ? loc->text(nome) : platform::localisation().text(nome);
+    return scena.loc.text(nome);
 }
 
 bool GameManager::carta_aggiungibile_a_lista(const SceneObject& carta,
@@ -155,12 +149,10 @@ bool GameManager::carta_aggiungibile_a_lista(const SceneObject& carta,
         platform::log::write("giocatore deve ancora pescare o raccogliere");
         return false;
     }
-    if (lista.parent() == nullptr || lista.parent() != giocate_sud_nord) {
+    if (lista.parent() != &scena.giocate_sud_nord) {
         platform::log::write("non puoi aggiungere carte in giocate avversario");
         return false;
     }
-    if (carte_mano_giocatore_tavolo == nullptr || carta.parent() != carte_mano_giocatore_tavolo ||
-        carta.tag() != "Card")
-        return false;
+    if (carta.parent() != &scena.carte_mano_giocatore_tavolo || carta.tag() != "Card") return false;
     return !mano_giocatore_in_volo();
 }

@@ -1,11 +1,10 @@
 // The spoken prompts: your turn, you won, you lost, in the player's language.
-#include "platform/log.h"
-#include "platform/scene.h"
+#include "platform/localisation.h"
 #include "table/game_manager.h"
 
 void GameManager::pronuncia_frase(const std::string& frase) {
-    if (!UseVoices || loc == nullptr) return;
-    const std::string_view lingua = platform::language_name(loc->language());
+    if (!UseVoices) return;
+    const std::string_view lingua = platform::language_name(scena.loc.language());
     struct Voci {
         const char* frase;
         const AudioClipRef* it;
@@ -27,8 +26,5 @@ void GameManager::pronuncia_frase(const std::string& frase) {
         if (lingua == "Spanish") clip = v.es;
     }
     if (clip == nullptr || *clip == nullptr) return;
-    SceneObject* sorgente = scene() != nullptr ? scene()->find("voci", true) : nullptr;
-    AudioSource* voce = sorgente != nullptr ? sorgente->get_component<AudioSource>() : sound;
-    if (voce == nullptr) return;
-    voce->play_one_shot(*clip);
+    scena.voci.play_one_shot(*clip);
 }

@@ -40,7 +40,7 @@ struct lato_nord {
 namespace computer_scena {
 
 std::vector<platform::SceneObject*> mano_nord_disponibile(const GameManager& gm) {
-    std::vector<platform::SceneObject*> r = oggetti_carta(gm.carte_mano_nord_tavolo);
+    std::vector<platform::SceneObject*> r = oggetti_carta(gm.scena.carte_mano_nord_tavolo);
     std::erase_if(r, [&gm](const platform::SceneObject* o) {
         return std::find(gm.carte_nord_in_volo.begin(), gm.carte_nord_in_volo.end(), o->id()) !=
                gm.carte_nord_in_volo.end();
@@ -82,7 +82,8 @@ void posa_giocate(GameManager& gm, const std::vector<computer::giocata_nord>& gi
 
 std::optional<carta> GameManager::ottobre22_computer_cerca_lista_terra_dove_attaccare(
     std::vector<carta>& mano) {
-    const computer_scena::giocate_area giocate = computer_scena::giocate_di(giocate_est_ovest);
+    const computer_scena::giocate_area giocate =
+        computer_scena::giocate_di(scena.giocate_est_ovest);
     computer::esito_ricerca esito;
     {
         lato_nord nord(*this, mano);
@@ -129,7 +130,7 @@ int GameManager::ottobre22_computer_cerca_sequenza_con_pinella(std::vector<carta
 
 platform::Routine GameManager::computer_analizza_carte() {
     co_await platform::wait_seconds(2);
-    in_corso.ottobre22_carte_mano_computer = computer_scena::carte_di(carte_mano_nord_tavolo);
+    in_corso.ottobre22_carte_mano_computer = computer_scena::carte_di(scena.carte_mano_nord_tavolo);
     carte_nord_in_volo.clear();
     platform::log::write("computer_analizza_carte: " +
                          std::to_string(in_corso.ottobre22_carte_mano_computer.size()) +

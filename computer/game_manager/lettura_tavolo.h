@@ -10,10 +10,9 @@
 namespace computer_scena {
 
 // The card objects among the children of `area`, in child order.
-inline std::vector<platform::SceneObject*> oggetti_carta(const platform::SceneObject* area) {
+inline std::vector<platform::SceneObject*> oggetti_carta(const platform::SceneObject& area) {
     std::vector<platform::SceneObject*> r;
-    if (area == nullptr) return r;
-    for (const auto& c : area->children())
+    for (const auto& c : area.children())
         if (GameManager::identita(*c) != nullptr) r.push_back(c.get());
     return r;
 }
@@ -25,7 +24,7 @@ inline std::vector<carta> carte_di(const std::vector<platform::SceneObject*>& og
     return r;
 }
 
-inline std::vector<carta> carte_di(const platform::SceneObject* area) {
+inline std::vector<carta> carte_di(const platform::SceneObject& area) {
     return carte_di(oggetti_carta(area));
 }
 
@@ -34,11 +33,10 @@ struct giocate_area {
     std::vector<std::vector<carta>> carte;         // their cards, one list per panel
 };
 
-inline giocate_area giocate_di(const platform::SceneObject* area) {
+inline giocate_area giocate_di(const platform::SceneObject& area) {
     giocate_area g;
-    if (area == nullptr) return g;
-    for (const auto& p : area->children()) {
-        std::vector<carta> carte = carte_di(p.get());
+    for (const auto& p : area.children()) {
+        std::vector<carta> carte = carte_di(*p);
         if (carte.empty()) continue;
         g.pannelli.push_back(p.get());
         g.carte.push_back(std::move(carte));

@@ -9,19 +9,21 @@
 #include "platform/audio.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/text.h"
 #include "table/game_manager.h"
 
 platform::Routine GameManager::computer_pesca_o_raccoglie() {
     const int pausa = platform::random::range(1, 3);
     co_await platform::wait_seconds(pausa);
-    if (sound != nullptr) sound->play();
+    scena.sound.play();
     if (is_gameover) {
         platform::log::write("is gameover");
         co_return;
     }
-    const std::vector<carta> pila = computer_scena::carte_di(carte_in_terra_tavolo);
-    const std::vector<carta> mano = computer_scena::carte_di(carte_mano_nord_tavolo);
-    const computer_scena::giocate_area giocate = computer_scena::giocate_di(giocate_est_ovest);
+    const std::vector<carta> pila = computer_scena::carte_di(scena.carte_in_terra_tavolo);
+    const std::vector<carta> mano = computer_scena::carte_di(scena.carte_mano_nord_tavolo);
+    const computer_scena::giocate_area giocate =
+        computer_scena::giocate_di(scena.giocate_est_ovest);
     const computer::decisione_pesca d = computer::computer_pesca_o_raccoglie(
         pila, giocate.carte, mano, pozzetti.giocatore_nord_pozzetto_preso, burracoreale);
     scelta_effettuata(d.scelta);
@@ -29,7 +31,7 @@ platform::Routine GameManager::computer_pesca_o_raccoglie() {
 
 void GameManager::scelta_effettuata(int scelta) {
     platform::log::write("scelta nord:" + std::to_string(scelta));
-    std::vector<SceneObject*> pila = computer_scena::oggetti_carta(carte_in_terra_tavolo);
+    std::vector<SceneObject*> pila = computer_scena::oggetti_carta(scena.carte_in_terra_tavolo);
     // A reason found in the hand alone can name the pile while it is empty;
     // then there is nothing to take and the stock's card is drawn instead.
     if (scelta != 0 && pila.empty()) {
@@ -39,11 +41,10 @@ void GameManager::scelta_effettuata(int scelta) {
     if (scelta != 0) {
         for (std::size_t i = 1; i < pila.size(); ++i) pila[i]->set_parent(*pila.front(), true);
         start_routine(prendi_carta_da_scarti_nord_cour(*pila.front()));
-    } else if (deck_tavolo != nullptr && deck_tavolo->child_count() > 0) {
-        if (numero_di_carte_mazzo != nullptr)
-            numero_di_carte_mazzo->set_text(std::to_string(deck_tavolo->child_count()));
-        start_routine(
-            sposta_carta_da_mazzo_a_nord(*deck_tavolo->child(deck_tavolo->child_count() - 1)));
+    } else if (scena.deck_tavolo.child_count() > 0) {
+        scena.numero_di_carte_mazzo.set_text(std::to_string(scena.deck_tavolo.child_count()));
+        start_routine(sposta_carta_da_mazzo_a_nord(
+            *scena.deck_tavolo.child(scena.deck_tavolo.child_count() - 1)));
     }
     in_corso.pescato_carta = true;
     if (!is_gameover) start_routine(computer_analizza_carte());

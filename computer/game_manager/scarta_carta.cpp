@@ -13,18 +13,18 @@
 
 bool GameManager::carta_utile_giocatore(int carta_a_caso) const {
     if (carta_a_caso < 0) return false;
-    const computer_scena::giocate_area sud = computer_scena::giocate_di(giocate_sud_nord);
-    return computer::carta_utile_giocatore(computer_scena::carte_di(carte_mano_nord_tavolo),
+    const computer_scena::giocate_area sud = computer_scena::giocate_di(scena.giocate_sud_nord);
+    return computer::carta_utile_giocatore(computer_scena::carte_di(scena.carte_mano_nord_tavolo),
                                            static_cast<std::size_t>(carta_a_caso), sud.carte,
                                            burracoreale);
 }
 
 platform::Routine GameManager::computer_scarta_carta() {
     co_await platform::wait_seconds(1);
-    if (sound != nullptr) sound->play();
+    scena.sound.play();
 
     const std::vector<SceneObject*> mano = computer_scena::mano_nord_disponibile(*this);
-    const computer_scena::giocate_area sud = computer_scena::giocate_di(giocate_sud_nord);
+    const computer_scena::giocate_area sud = computer_scena::giocate_di(scena.giocate_sud_nord);
     const computer::scelta_scarto scelta = computer::computer_scarta_carta(
         computer_scena::carte_di(mano), sud.carte, in_corso.pescato_carta,
         pozzetti.pozzetto_numero_2_preso, burracoreale);

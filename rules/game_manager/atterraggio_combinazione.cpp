@@ -91,12 +91,11 @@ void GameManager::prepara_smazzata_dopo_chiusura_in_giocata() {
     if (timer_game_script* t = timer_script()) t->stopTime();
     in_corso.smazzata_terminata = true;
     deck_mischiato = Genera_mazzo_mischiato(deck_copia);
-    if (numero_di_carte_mazzo != nullptr) numero_di_carte_mazzo->set_text("");
+    scena.numero_di_carte_mazzo.set_text("");
     deck_string = common::unisci_deck_string(deck_mischiato);
     platform::log::write("deck_mischiato_str: " + deck_string);
-    if (debug_text != nullptr) debug_text->set_text(deck_string);
+    scena.debug_text.set_text(deck_string);
     start_routine(inizia_successiva_smazzata());
     is_gameover = false;
-    if (Button_continua_panel_punteggio != nullptr)
-        Button_continua_panel_punteggio->set_active(true);
+    scena.Button_continua_panel_punteggio.set_active(true);
 }

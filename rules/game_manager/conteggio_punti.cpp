@@ -10,19 +10,13 @@
 #include "table/game_manager.h"
 #include "table/servizi_menu.h"
 
-namespace {
-void nascondi(platform::SceneObject* o) {
-    if (o != nullptr) o->set_active(false);
-}
-}  // namespace
-
 void GameManager::calcolo_punteggi(int giocatore_che_ha_chiuso) {
     apri_pannello_punteggio();
     const int S = calcola_punteggio_tutte_le_liste();
     const int N = calcola_punteggio_tutte_le_liste_nord();
-    nascondi(panel_giocatore);
-    nascondi(panel_giocatore_nord);
-    nascondi(button_msg);
+    scena.panel_giocatore.set_active(false);
+    scena.panel_giocatore_nord.set_active(false);
+    scena.button_msg.set_active(false);
 
     const punteggio_scena::lati l = punteggio_scena::lati_di(*this, S, N);
     const rules::foglio_punteggio f =

@@ -44,7 +44,7 @@ bool GameManager::verifica_scarto_ultima_carta_giocatore(const carta& scartata) 
     const rules::esito_chiusura e = rules::verifica_scarto_ultima_carta(s, scartata);
     if (e.consentita) return true;
     platform::log::write("scarto rifiutato: " + std::string(e.avviso));
-    if (suono_rimbalzo != nullptr) suono_rimbalzo->play();
+    scena.suono_rimbalzo.play();
     notifica_warning_info_funct(testo_avviso(*this, e.avviso));
     return false;
 }

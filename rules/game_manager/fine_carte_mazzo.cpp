@@ -11,8 +11,9 @@ void GameManager::calcolo_punteggi_fine_carte() {
     apri_pannello_punteggio();
     const int S = calcola_punteggio_tutte_le_liste();
     const int N = calcola_punteggio_tutte_le_liste_nord();
-    for (SceneObject* o : {panel_giocatore, panel_giocatore_nord, button_msg})
-        if (o != nullptr) o->set_active(false);
+    scena.panel_giocatore.set_active(false);
+    scena.panel_giocatore_nord.set_active(false);
+    scena.button_msg.set_active(false);
 
     const punteggio_scena::lati l = punteggio_scena::lati_di(*this, S, N);
     punteggio_scena::scrivi_foglio(

@@ -10,12 +10,6 @@
 #include "table/game_manager.h"
 #include "table/timer_game_script.h"
 
-namespace {
-void mostra(platform::SceneObject* o, bool si) {
-    if (o != nullptr) o->set_active(si);
-}
-}  // namespace
-
 bool GameManager::verifica_se_partita_finita() {
     const rules::esito_partita esito = rules::verifica_se_partita_finita(
         punti_giocatore_sud, punti_giocatore_nord, punteggio_finale_obbiettivo);
@@ -30,12 +24,12 @@ bool GameManager::verifica_se_partita_finita() {
         if (timer_game_script* t = timer_script()) t->stopTime();
     start_routine(time_out_funct(password_game, 5));
     start_routine(game_over(password_game));
-    if (vinta) mostra(native_share_btn, true);
-    mostra(Button_continua_panel_punteggio, false);
+    if (vinta) scena.native_share_btn.set_active(true);
+    scena.Button_continua_panel_punteggio.set_active(false);
     is_gameover = true;
-    mostra(abbandona_btn, false);
-    mostra(monete_image, vinta);
-    if (vinta) mostra(button_rivincita, false);
+    scena.abbandona_btn.set_active(false);
+    scena.monete_image.set_active(vinta);
+    if (vinta) scena.button_rivincita.set_active(false);
 
     const std::string record = rules::local_history_record(
         punti_giocatore_sud, punti_giocatore_nord,

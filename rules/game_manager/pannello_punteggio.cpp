@@ -9,10 +9,9 @@
 namespace {
 
 // One listener per button, however often the panel opens.
-void collega(GameManager::SceneObject* pannello, std::string_view nome,
+void collega(GameManager::SceneObject& pannello, std::string_view nome,
              std::function<void()> handler) {
-    if (pannello == nullptr) return;
-    GameManager::SceneObject* o = pannello->find_child(nome);
+    GameManager::SceneObject* o = pannello.find_child(nome);
     if (o == nullptr) return;
     if (auto* b = o->get_component<platform::Button>()) {
         b->remove_all_listeners();
@@ -23,14 +22,14 @@ void collega(GameManager::SceneObject* pannello, std::string_view nome,
 }  // namespace
 
 void GameManager::apri_pannello_punteggio() {
-    if (panel_punteggio != nullptr) panel_punteggio->set_active(true);
-    if (punteggi_parziali_giocatore != nullptr) punteggi_parziali_giocatore->set_text("");
-    collega(panel_punteggio, "esci_punteggio_btn", [this] { esci_gioco_da_punteggiPanel(); });
-    collega(panel_punteggio, "indietro_punteggio_btn",
+    scena.panel_punteggio.set_active(true);
+    scena.punteggi_parziali_giocatore.set_text("");
+    collega(scena.panel_punteggio, "esci_punteggio_btn", [this] { esci_gioco_da_punteggiPanel(); });
+    collega(scena.panel_punteggio, "indietro_punteggio_btn",
             [this] { indietro_gioco_da_punteggiPanel(); });
 }
 
 void GameManager::titolo_pannello_punteggio(const std::string& titolo) {
-    if (panel_punteggio == nullptr || panel_punteggio->child_count() == 0) return;
-    if (auto* t = panel_punteggio->child(0)->get_component<Text>()) t->set_text(titolo);
+    if (scena.panel_punteggio.child_count() == 0) return;
+    if (auto* t = scena.panel_punteggio.child(0)->get_component<Text>()) t->set_text(titolo);
 }

@@ -48,7 +48,7 @@ void GameManager::ottobre22_muoviamo_carte_da_sud_a_giocate_sud_nord(SceneObject
         if (numero_di_giocatori_totali == 4) {
             in_corso.burraco_sud_nord_fatto = true;
         } else {
-            if (!in_corso.burraco_sud_fatto && burraco_sound != nullptr) burraco_sound->play();
+            if (!in_corso.burraco_sud_fatto) scena.burraco_sound.play();
             in_corso.burraco_sud_fatto = true;
         }
     }

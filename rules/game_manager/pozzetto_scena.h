@@ -18,12 +18,10 @@ inline rules::situazione_pozzetto situazione_di(const GameManager& gm) {
     s.burraco_nord_fatto = gm.in_corso.burraco_nord_fatto;
     s.ottobre22_carte_mano_giocatore = gm.in_corso.ottobre22_carte_mano_giocatore;
     s.ottobre22_carte_mano_computer = gm.in_corso.ottobre22_carte_mano_computer;
-    auto conta = [](const platform::SceneObject* a) {
-        return a != nullptr ? static_cast<int>(a->child_count()) : 0;
-    };
-    s.carte_mano_ovest = conta(gm.carte_mano_ovest_tavolo);
-    s.carte_mano_nord = conta(gm.carte_mano_nord_tavolo);
-    s.carte_mano_est = conta(gm.carte_mano_est_tavolo);
+    auto conta = [](const platform::SceneObject& a) { return static_cast<int>(a.child_count()); };
+    s.carte_mano_ovest = conta(gm.scena.carte_mano_ovest_tavolo);
+    s.carte_mano_nord = conta(gm.scena.carte_mano_nord_tavolo);
+    s.carte_mano_est = conta(gm.scena.carte_mano_est_tavolo);
     return s;
 }
 

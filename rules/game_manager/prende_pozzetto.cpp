@@ -8,8 +8,8 @@
 #include "table/game_manager.h"
 
 void GameManager::prende_pozzetto(int numero_pozzetto, int numero_player, bool volo) {
-    SceneObject* pozzetto = numero_pozzetto == 1   ? pozzetto1_tavolo
-                            : numero_pozzetto == 2 ? pozzetto2_tavolo
+    SceneObject* pozzetto = numero_pozzetto == 1   ? &scena.pozzetto1_tavolo
+                            : numero_pozzetto == 2 ? &scena.pozzetto2_tavolo
                                                    : nullptr;
     const int nel_pozzetto = pozzetto != nullptr ? static_cast<int>(pozzetto->child_count()) : 0;
     const rules::presa_pozzetto presa = rules::prende_pozzetto(
@@ -17,7 +17,7 @@ void GameManager::prende_pozzetto(int numero_pozzetto, int numero_player, bool v
     // A pot already taken, an empty one or a side that holds its pot: nothing
     // moves and no flag changes, so play goes on as if nothing was asked.
     if (!presa.presa) return;
-    if (presa.mostra_spia && pozzetto_preso_spia != nullptr) pozzetto_preso_spia->set_active(true);
+    if (presa.mostra_spia) scena.pozzetto_preso_spia.set_active(true);
 
     std::vector<SceneObject*> carte;
     for (const auto& c : pozzetto->children()) carte.push_back(c.get());

@@ -12,10 +12,9 @@
 
 namespace {
 
-std::vector<rules::lista_punti> liste_di(const platform::SceneObject* area) {
+std::vector<rules::lista_punti> liste_di(const platform::SceneObject& area) {
     std::vector<rules::lista_punti> liste;
-    if (area == nullptr) return liste;
-    for (const auto& pannello : area->children()) {
+    for (const auto& pannello : area.children()) {
         rules::lista_punti l;
         for (const auto& c : pannello->children())
             if (const selectable_vek* s = c->get_component<selectable_vek>())
@@ -34,13 +33,15 @@ int GameManager::calcolo_punteggio_singola_carta(int val) {
 }
 
 int GameManager::calcola_punteggio_tutte_le_liste() {
-    const int totale = rules::punteggio_tutte_le_liste(liste_di(giocate_sud_nord), burracoreale);
+    const int totale =
+        rules::punteggio_tutte_le_liste(liste_di(scena.giocate_sud_nord), burracoreale);
     platform::log::write("punteggio_parziale: " + std::to_string(totale));
     return totale;
 }
 
 int GameManager::calcola_punteggio_tutte_le_liste_nord() {
-    const int totale = rules::punteggio_tutte_le_liste(liste_di(giocate_est_ovest), burracoreale);
+    const int totale =
+        rules::punteggio_tutte_le_liste(liste_di(scena.giocate_est_ovest), burracoreale);
     platform::log::write("punteggio_parziale nord: " + std::to_string(totale));
     return totale;
 }
@@ -51,35 +52,34 @@ std::string GameManager::riga_punteggio_in_corso(int punti_in_terra, int precede
 }
 
 void GameManager::scrivi_punteggio_in_corso_sud() {
-    if (punti_giocatore == nullptr) return;
     const std::string& etichetta = numero_di_giocatori_totali == 4 ? sud_nord_str : playername;
-    punti_giocatore->set_text(etichetta + ": " +
-                              riga_punteggio_in_corso(calcola_punteggio_tutte_le_liste(),
-                                                      punti_giocatore_sud_precedenti_smazzate));
+    scena.punti_giocatore.set_text(
+        etichetta + ": " +
+        riga_punteggio_in_corso(calcola_punteggio_tutte_le_liste(),
+                                punti_giocatore_sud_precedenti_smazzate));
 }
 
 void GameManager::ottobre22_aggiorna_punteggi_nord() {
     const int T = calcola_punteggio_tutte_le_liste_nord();
     const std::string riga = riga_punteggio_in_corso(T, punti_giocatore_nord_precedenti_smazzate);
     Text* pannello_nord = nullptr;
-    if (panel_giocatore_nord != nullptr && panel_giocatore_nord->child_count() > 2)
-        pannello_nord = panel_giocatore_nord->child(2)->get_component<Text>();
+    if (scena.panel_giocatore_nord.child_count() > 2)
+        pannello_nord = scena.panel_giocatore_nord.child(2)->get_component<Text>();
 
     if (smazzata <= 1) {
-        if (punti_avversario != nullptr) punti_avversario->set_text(enemyname + ": " + riga);
+        scena.punti_avversario.set_text(enemyname + ": " + riga);
         if (numero_di_giocatori_totali == 4) {
-            if (punti_avversario != nullptr)
-                punti_avversario->set_text(est_ovest_str + ": " + riga);
+            scena.punti_avversario.set_text(est_ovest_str + ": " + riga);
             platform::log::write("aggiornare il punteggio del giocatore sud nord");
             scrivi_punteggio_in_corso_sud();
         } else {
-            if (punti_avversario != nullptr) punti_avversario->set_text(enemyname + ": " + riga);
+            scena.punti_avversario.set_text(enemyname + ": " + riga);
             if (pannello_nord != nullptr) pannello_nord->set_text(riga);
         }
         return;
     }
     if (numero_di_giocatori_totali == 4) {
-        if (punti_avversario != nullptr) punti_avversario->set_text(est_ovest_str + ": " + riga);
+        scena.punti_avversario.set_text(est_ovest_str + ": " + riga);
         scrivi_punteggio_in_corso_sud();
     } else if (pannello_nord != nullptr) {
         pannello_nord->set_text(riga);

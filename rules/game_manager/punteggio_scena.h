@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text.h"
 #include "rules/conteggio_smazzata.h"
 #include "table/game_manager.h"
 #include "table/selectable_vek.h"
@@ -31,16 +32,15 @@ inline rules::testi_punteggio testi_di(const GameManager& gm) {
 }
 
 inline rules::nomi_al_tavolo nomi_di(const GameManager& gm) {
-    auto testo = [](const platform::Text* t) { return t != nullptr ? t->text() : std::string(); };
-    return {GameManager::playername, GameManager::enemyname, testo(gm.nome_avatar_nord),
-            testo(gm.nome_avatar_ovest), testo(gm.nome_avatar_est)};
+    auto testo = [](const platform::Text& t) { return t.text(); };
+    return {GameManager::playername, GameManager::enemyname, testo(gm.scena.nome_avatar_nord),
+            testo(gm.scena.nome_avatar_ovest), testo(gm.scena.nome_avatar_est)};
 }
 
 // The values of every card object in the given hand areas, as one list.
 inline std::vector<int> valori_in(std::initializer_list<const platform::SceneObject*> aree) {
     std::vector<int> v;
     for (const platform::SceneObject* a : aree) {
-        if (a == nullptr) continue;
         for (const auto& c : a->children())
             if (const selectable_vek* s = c->get_component<selectable_vek>()) v.push_back(s->value);
     }
@@ -67,11 +67,12 @@ inline lati lati_di(const GameManager& gm, int punti_sud, int punti_nord) {
     l.nord.precedenti_smazzate = gm.punti_giocatore_nord_precedenti_smazzate;
     if (quattro) {
         l.sud.valori_in_mano =
-            valori_in({gm.carte_mano_giocatore_tavolo, gm.carte_mano_nord_tavolo});
-        l.nord.valori_in_mano = valori_in({gm.carte_mano_est_tavolo, gm.carte_mano_ovest_tavolo});
+            valori_in({&gm.scena.carte_mano_giocatore_tavolo, &gm.scena.carte_mano_nord_tavolo});
+        l.nord.valori_in_mano =
+            valori_in({&gm.scena.carte_mano_est_tavolo, &gm.scena.carte_mano_ovest_tavolo});
     } else {
-        l.sud.valori_in_mano = valori_in({gm.carte_mano_giocatore_tavolo});
-        l.nord.valori_in_mano = valori_in({gm.carte_mano_nord_tavolo});
+        l.sud.valori_in_mano = valori_in({&gm.scena.carte_mano_giocatore_tavolo});
+        l.nord.valori_in_mano = valori_in({&gm.scena.carte_mano_nord_tavolo});
     }
     return l;
 }
@@ -79,15 +80,14 @@ inline lati lati_di(const GameManager& gm, int punti_sud, int punti_nord) {
 // The sheet, the running score lines and the match totals of a settled hand.
 inline void scrivi_foglio(GameManager& gm, const rules::foglio_punteggio& f) {
     gm.titolo_pannello_punteggio(f.titolo);
-    if (gm.punteggi_parziali_giocatore != nullptr)
-        gm.punteggi_parziali_giocatore->set_text(f.testo);
+    gm.scena.punteggi_parziali_giocatore.set_text(f.testo);
     if (GameManager::numero_di_giocatori_totali == 4) {
-        if (gm.punti_avversario != nullptr) gm.punti_avversario->set_text(f.riga_punti_avversario);
-    } else if (gm.panel_giocatore_nord != nullptr && gm.panel_giocatore_nord->child_count() > 2) {
-        if (auto* t = gm.panel_giocatore_nord->child(2)->get_component<platform::Text>())
+        gm.scena.punti_avversario.set_text(f.riga_punti_avversario);
+    } else if (gm.scena.panel_giocatore_nord.child_count() > 2) {
+        if (auto* t = gm.scena.panel_giocatore_nord.child(2)->get_component<platform::Text>())
             t->set_text(f.riga_punti_avversario);
     }
-    if (gm.punti_giocatore != nullptr) gm.punti_giocatore->set_text(f.riga_punti_giocatore);
+    gm.scena.punti_giocatore.set_text(f.riga_punti_giocatore);
     gm.punti_giocatore_sud = f.punti_giocatore_sud;
     gm.punti_giocatore_sud_precedenti_smazzate = f.punti_giocatore_sud;
     gm.punti_giocatore_nord = f.punti_giocatore_nord;

@@ -13,24 +13,21 @@
 platform::Routine GameManager::ottobre22_rimbalzo_carte_sul_gioco_sud_nord_cour(
     SceneObject& carta_tr) {
     platform::log::write("ottobre22_rimbalzo_carte_sul_gioco_sud_nord_cour");
-    if (suono_rimbalzo != nullptr) suono_rimbalzo->play();
-    if (giocate_sud_nord == nullptr || giocate_sud_nord->parent() == nullptr ||
-        carte_mano_giocatore_tavolo == nullptr)
-        co_return;
-    platform::Vec2 bersaglio = giocate_sud_nord->rect().world_position();
-    bersaglio.y += 0.5f * giocate_sud_nord->rect().size().y;
+    scena.suono_rimbalzo.play();
+    platform::Vec2 bersaglio = scena.giocate_sud_nord.rect().world_position();
+    bersaglio.y += 0.5f * scena.giocate_sud_nord.rect().size().y;
 
     const platform::ObjectHandle radice(&carta_tr);
-    carta_tr.set_parent(*giocate_sud_nord->parent(), true);
+    carta_tr.set_parent(*scena.giocate_sud_nord.parent(), true);
     ripristiniamo_dimensione_carta_scala_unitaria(carta_tr);
     co_await vola_carta(
         carta_tr, [bersaglio] { return bersaglio; }, 5, 0.001);
 
     SceneObject* r = radice.get();
-    if (r == nullptr || carte_mano_giocatore_tavolo == nullptr) co_return;
+    if (r == nullptr) co_return;
     sistema_scala_carte_mano_giocatore(*r);
     for (SceneObject* c : gruppo_carte::carte_del_gruppo(*r)) {
-        c->set_parent(*carte_mano_giocatore_tavolo, true);
+        c->set_parent(scena.carte_mano_giocatore_tavolo, true);
         if (dragable* d = c->get_component<dragable>()) d->cliccked = false;
     }
     if (autoreorder) reorder_carte_prova_funct();

@@ -10,6 +10,7 @@
 #include "platform/layout.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "rules/analisi_combinazioni.h"
 #include "rules/game_manager/gruppo_carte.h"
 #include "table/dragable.h"
 #include "table/dropzone_lista.h"
@@ -49,12 +50,10 @@ platform::Routine GameManager::ottobre22_muovo_carte_sul_gioco_sud_nord_cour(
     platform::log::write("ottobre22_muovo_carte_sul_gioco_sud_nord_cour");
     SceneObject* lista = lista_esistente;
     if (lista == nullptr) {
-        if (Panel_lista == nullptr || giocate_sud_nord == nullptr || giocate_est_ovest == nullptr)
-            co_return;
         const bool da_nord =
             carta_tr.parent() != nullptr && carta_tr.parent()->name() == "carte_mano_nord_tavolo";
-        SceneObject& area = da_nord ? *giocate_est_ovest : *giocate_sud_nord;
-        lista = &platform::instantiate(*Panel_lista, area);
+        SceneObject& area = da_nord ? scena.giocate_est_ovest : scena.giocate_sud_nord;
+        lista = &platform::instantiate(scena.Panel_lista, area);
         lista->rect().local_scale = {1, 1};
         if (platform::Button* b = lista->get_component<platform::Button>())
             b->add_listener(tocco_sulla_lista(*lista));
@@ -67,7 +66,7 @@ platform::Routine GameManager::ottobre22_muovo_carte_sul_gioco_sud_nord_cour(
     // lands; the others ride on it. Until then a discard or a second meld
     // would take it again, so the hand's plays wait for that card.
     voli_mano::volo dalla_mano = voli_mano_giocatore.inizia();
-    if (carta_tr.parent() != carte_mano_giocatore_tavolo) dalla_mano.fine();
+    if (carta_tr.parent() != &scena.carte_mano_giocatore_tavolo) dalla_mano.fine();
 
     std::vector<platform::ObjectHandle> gruppo;
     for (SceneObject* c : gruppo_carte::carte_del_gruppo(carta_tr)) gruppo.emplace_back(c);

@@ -27,13 +27,13 @@ platform::Routine GameManager::ottobre_22_prendi_carte_da_pozzetto_cour(
     bool attesa = false;
     if (numero_di_giocatori_totali == 2) {
         if (player_che_prende_pozzetto == 1) {
-            target = carte_mano_giocatore_tavolo;
+            target = &scena.carte_mano_giocatore_tavolo;
             if (SceneObject* c = pila.get()) {
                 gira_carta(*c, true);
                 sistema_scala_carte_mano_giocatore(*c);
             }
         } else if (player_che_prende_pozzetto == 3) {
-            target = carte_mano_nord_tavolo;
+            target = &scena.carte_mano_nord_tavolo;
         }
     } else if (numero_di_giocatori_totali == 4) {
         target = area_di(player_che_prende_pozzetto);

@@ -105,10 +105,10 @@ TEST_F(AvatarTest, ComputerOpponentShowsItsHandlesPictureOtherwiseAComposedOne) 
         GameManager::enemyname = c.nome;
         GameManager& gm = tavolo();
         engine.step_frames(1);
-        ASSERT_NE(gm.avatar_nord->picture, nullptr);
-        EXPECT_EQ(gm.avatar_nord->picture->name, c.atteso);
-        EXPECT_GT(gm.avatar_nord->picture->width, 0);
-        e_adattato(gm.avatar_nord);
+        ASSERT_NE(gm.scena.avatar_nord.picture, nullptr);
+        EXPECT_EQ(gm.scena.avatar_nord.picture->name, c.atteso);
+        EXPECT_GT(gm.scena.avatar_nord.picture->width, 0);
+        e_adattato(&gm.scena.avatar_nord);
     }
 }
 
@@ -124,13 +124,13 @@ TEST_F(AvatarTest, OnlyTheExactKeysZeroToThirtySelectAFixedPicture) {
     for (const auto& [chiave, atteso] : casi) {
         SCOPED_TRACE(chiave);
         gm.ReadPNG_NORD(chiave);
-        ASSERT_NE(gm.avatar_nord->picture, nullptr);
-        EXPECT_EQ(gm.avatar_nord->picture->name, atteso);
+        ASSERT_NE(gm.scena.avatar_nord.picture, nullptr);
+        EXPECT_EQ(gm.scena.avatar_nord.picture->name, atteso);
     }
     // A fixed picture that is missing falls back to a composed avatar.
     gm.avatar_computer[5] = nullptr;
     gm.ReadPNG_NORD("5");
-    EXPECT_EQ(gm.avatar_nord->picture->name, "avatar_composto");
+    EXPECT_EQ(gm.scena.avatar_nord.picture->name, "avatar_composto");
 }
 
 // The game server's profile pictures, on a loopback port.
@@ -203,19 +203,19 @@ TEST_F(DownloadTest, ProfilePictureReplacesTheSeatsPictureOnlyWhenItIsASanePng) 
 
     gm.ReadPNG_EST("buono-id_1");
     attendi_risposta();
-    ASSERT_NE(gm.avatar_est->picture, nullptr);
-    const platform::PictureRef scaricata = gm.avatar_est->picture;
+    ASSERT_NE(gm.scena.avatar_est.picture, nullptr);
+    const platform::PictureRef scaricata = gm.scena.avatar_est.picture;
     EXPECT_EQ(scaricata->width, 40);
     EXPECT_EQ(scaricata->height, 20);
-    e_adattato(gm.avatar_est);
+    e_adattato(&gm.scena.avatar_est);
 
     // A 404, a reply that is no PNG and a PNG too large keep the picture.
     for (const char* id : {"manca", "spazzatura", "grande"}) {
         SCOPED_TRACE(id);
         gm.ReadPNG_EST(id);
         attendi_risposta();
-        EXPECT_EQ(gm.avatar_est->picture, scaricata);
-        e_adattato(gm.avatar_est);
+        EXPECT_EQ(gm.scena.avatar_est.picture, scaricata);
+        e_adattato(&gm.scena.avatar_est);
     }
     EXPECT_EQ(richieste(), (std::vector<std::string>{
                                "/images_profile/buono-id_1.png", "/images_profile/manca.png",
@@ -223,8 +223,8 @@ TEST_F(DownloadTest, ProfilePictureReplacesTheSeatsPictureOnlyWhenItIsASanePng) 
 
     gm.ReadPNG_OVEST("buono-id_1");
     attendi_risposta();
-    ASSERT_NE(gm.avatar_ovest->picture, nullptr);
-    EXPECT_EQ(gm.avatar_ovest->picture->width, 40);
+    ASSERT_NE(gm.scena.avatar_ovest.picture, nullptr);
+    EXPECT_EQ(gm.scena.avatar_ovest.picture->width, 40);
     // Nothing of the app's cache is thrown away by a download.
     EXPECT_TRUE(platform::files::exists(platform::files::Folder::cache, "tieni.txt"));
 }
@@ -233,22 +233,22 @@ TEST_F(DownloadTest, AnIdThatIsNoPlayerIdIsNeverPutIntoTheAddress) {
     contro_computer(false);
     GameManager& gm = tavolo();
     const auto prima = std::make_shared<platform::Picture>(quadro(10, 10));
-    gm.avatar_ovest->picture = prima;
+    gm.scena.avatar_ovest.picture = prima;
     for (const char* id : {"", "../../admin", "a b", "x.png?y=1", "id#frag", "%2e%2e", "a/b"}) {
         SCOPED_TRACE(id);
         gm.ReadPNG_OVEST(id);
         attendi_risposta();
-        EXPECT_EQ(gm.avatar_ovest->picture, prima);
+        EXPECT_EQ(gm.scena.avatar_ovest.picture, prima);
     }
     EXPECT_TRUE(richieste().empty());
-    e_adattato(gm.avatar_ovest);
+    e_adattato(&gm.scena.avatar_ovest);
 }
 
 TEST_F(AvatarTest, OwnPhotoIsReadFromTheDataFolderWhenThere) {
     GameManager& gm = tavolo();
-    const platform::PictureRef prima = gm.avatar_giocatore->picture;
+    const platform::PictureRef prima = gm.scena.avatar_giocatore.picture;
     gm.set_image_avatar_giocatore();
-    EXPECT_EQ(gm.avatar_giocatore->picture, prima);
+    EXPECT_EQ(gm.scena.avatar_giocatore.picture, prima);
     EXPECT_TRUE(platform::log::contains("no imag in datapath"));
 
     ASSERT_EQ(platform::files::create_folder(platform::files::Folder::data, "profilo"),
@@ -257,8 +257,8 @@ TEST_F(AvatarTest, OwnPhotoIsReadFromTheDataFolderWhenThere) {
         *platform::files::resolve(platform::files::Folder::data, "profilo/AvatarPhoto.png"),
         quadro(12, 8)));
     gm.set_image_avatar_giocatore();
-    ASSERT_NE(gm.avatar_giocatore->picture, nullptr);
-    EXPECT_EQ(gm.avatar_giocatore->picture->width, 12);
+    ASSERT_NE(gm.scena.avatar_giocatore.picture, nullptr);
+    EXPECT_EQ(gm.scena.avatar_giocatore.picture->width, 12);
 }
 
 }  // namespace

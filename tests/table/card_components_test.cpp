@@ -19,7 +19,7 @@ class CardTest : public TableTest {
         return gm;
     }
     platform::SceneObject& carta(GameManager& gm, const std::string& nome) {
-        platform::SceneObject& c = platform::instantiate(*gm.cardPrefab, *gm.deck_tavolo);
+        platform::SceneObject& c = platform::instantiate(gm.scena.cardPrefab, gm.scena.deck_tavolo);
         c.set_name(nome);
         return c;
     }
@@ -65,7 +65,7 @@ TEST_F(CardTest, NameGivesValueSuitColourBackAndFace) {
 TEST_F(CardTest, NameThatIsNoCodeOfTheVariantKeepsTheTemplatePictures) {
     GameManager::burracoreale = true;  // no jokers in this deck
     GameManager& gm = tavolo();
-    const auto* modello = gm.cardPrefab->get_component<updateSprite_vek>();
+    const auto* modello = gm.scena.cardPrefab.get_component<updateSprite_vek>();
     for (const char* nome : {"nulla", "15_jolly1_blue", "7_cuori_blue", "07_cuori_verde"}) {
         SCOPED_TRACE(nome);
         platform::SceneObject& o = carta(gm, nome);
@@ -88,7 +88,7 @@ TEST_F(CardTest, StartsOneFrameAfterItIsMade) {
     EXPECT_EQ(s->value, 0);
     EXPECT_TRUE(s->suit.empty());
     EXPECT_TRUE(s->colore.empty());
-    EXPECT_EQ(u->cardFace, gm.cardPrefab->get_component<updateSprite_vek>()->cardFace);
+    EXPECT_EQ(u->cardFace, gm.scena.cardPrefab.get_component<updateSprite_vek>()->cardFace);
     engine.step();
     EXPECT_EQ(s->value, 12);
     EXPECT_EQ(u->cardFace, gm.carte_scelte[47]);

@@ -62,7 +62,7 @@ class CicloTest : public TableTest {
     // makes them (their components read the names a frame later).
     void metti_carte(platform::SceneObject* area, const std::vector<std::string>& codici) {
         for (const std::string& c : codici) {
-            platform::SceneObject& o = platform::instantiate(*gm_->cardPrefab, *area);
+            platform::SceneObject& o = platform::instantiate(gm_->scena.cardPrefab, *area);
             o.set_name(c);
         }
         engine.step();

@@ -46,7 +46,7 @@ class CombinazioniTest : public TableTest {
         GameManager& gm = carica({1080, 1920}, t.giocatori);
         gm_ = &gm;
         // The four-player deal follows the dealer choice; the pots come last.
-        for (int i = 0; i < 60 && gm.pozzetto1_tavolo->child_count() < 11; ++i)
+        for (int i = 0; i < 60 && gm.scena.pozzetto1_tavolo.child_count() < 11; ++i)
             engine.step_seconds(0.5);
         engine.step_seconds(1);
         // The melds' tests run longer than a turn would; the clock stays out.
@@ -58,7 +58,7 @@ class CombinazioniTest : public TableTest {
 
     // The local hand becomes exactly these cards, in this order.
     std::vector<SceneObject*> metti_mano(const std::vector<std::string>& codici) {
-        return metti_carte(*gm_->carte_mano_giocatore_tavolo, codici, true);
+        return metti_carte(gm_->scena.carte_mano_giocatore_tavolo, codici, true);
     }
 
     // Card objects of these codes as the only children of `area`, faces as
@@ -66,11 +66,11 @@ class CombinazioniTest : public TableTest {
     std::vector<SceneObject*> metti_carte(SceneObject& area, const std::vector<std::string>& codici,
                                           bool faccia_su) {
         while (area.child_count() > 0) platform::destroy(*area.child(0));
-        const bool mano = &area == gm_->carte_mano_giocatore_tavolo;
+        const bool mano = &area == &gm_->scena.carte_mano_giocatore_tavolo;
         if (mano) gm_->in_corso.ottobre22_carte_mano_giocatore.clear();
         std::vector<SceneObject*> carte;
         for (const std::string& c : codici) {
-            SceneObject& o = platform::instantiate(*gm_->cardPrefab, area);
+            SceneObject& o = platform::instantiate(gm_->scena.cardPrefab, area);
             o.set_name(c);
             o.get_component<selectable_vek>()->faceUp = faccia_su;
             if (mano) {
@@ -88,7 +88,7 @@ class CombinazioniTest : public TableTest {
     }
 
     // The new-meld button of the own meld area.
-    void nuova_giocata() { gm_->giocate_sud_nord->get_component<platform::Button>()->click(); }
+    void nuova_giocata() { gm_->scena.giocate_sud_nord.get_component<platform::Button>()->click(); }
 
     static std::vector<std::string> nomi(const SceneObject* area) {
         std::vector<std::string> n;
@@ -102,7 +102,7 @@ class CombinazioniTest : public TableTest {
     }
     static int valore(const SceneObject& c) { return c.get_component<selectable_vek>()->value; }
     SceneObject& pannello(std::size_t i, bool sud = true) const {
-        return *(sud ? gm_->giocate_sud_nord : gm_->giocate_est_ovest)->child(i);
+        return *(sud ? &gm_->scena.giocate_sud_nord : &gm_->scena.giocate_est_ovest)->child(i);
     }
 
     int suonato(const platform::AudioSource* s) {

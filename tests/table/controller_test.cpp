@@ -34,20 +34,20 @@ TEST_F(TableTest, CardSizeFollowsTheScreen) {
         EXPECT_FLOAT_EQ(gm.card_width, c.larghezza);
         EXPECT_FLOAT_EQ(gm.card_height, c.altezza);
         EXPECT_EQ(gm.schermo_piccolo, c.piccolo);
-        auto* colonna = gm.Panel_lista->get_component<platform::ColumnLayout>();
-        auto* scarti = gm.carte_in_terra_tavolo->get_component<platform::RowLayout>();
+        auto* colonna = gm.scena.Panel_lista.get_component<platform::ColumnLayout>();
+        auto* scarti = gm.scena.carte_in_terra_tavolo.get_component<platform::RowLayout>();
         if (c.piccolo) {
-            EXPECT_EQ(gm.cardPrefab->rect().size(), (Vec2{70, 120}));
-            EXPECT_EQ(gm.Panel_lista->rect().size(), (Vec2{70, 100}));
+            EXPECT_EQ(gm.scena.cardPrefab.rect().size(), (Vec2{70, 120}));
+            EXPECT_EQ(gm.scena.Panel_lista.rect().size(), (Vec2{70, 100}));
             EXPECT_FLOAT_EQ(colonna->spacing, -93);
             EXPECT_FLOAT_EQ(gm.spazio_orizzontale_carte_giocatore, -20);
             EXPECT_EQ(scarti->child_alignment, platform::ChildAlignment::middle_left);
-            auto* mano = gm.carte_mano_giocatore_tavolo->get_component<platform::RowLayout>();
+            auto* mano = gm.scena.carte_mano_giocatore_tavolo.get_component<platform::RowLayout>();
             EXPECT_FLOAT_EQ(mano->padding.top, -100);
             EXPECT_FLOAT_EQ(mano->spacing, -20);
         } else {
-            EXPECT_EQ(gm.cardPrefab->rect().size(), (Vec2{c.larghezza, c.altezza}));
-            EXPECT_EQ(gm.Panel_lista->rect().size(), (Vec2{c.larghezza, c.altezza}));
+            EXPECT_EQ(gm.scena.cardPrefab.rect().size(), (Vec2{c.larghezza, c.altezza}));
+            EXPECT_EQ(gm.scena.Panel_lista.rect().size(), (Vec2{c.larghezza, c.altezza}));
             EXPECT_FLOAT_EQ(colonna->spacing, c.altezza * -0.78f);
             EXPECT_FLOAT_EQ(gm.spazio_orizzontale_carte_giocatore, -40);
             EXPECT_EQ(scarti->child_alignment, platform::ChildAlignment::upper_left);
@@ -58,8 +58,8 @@ TEST_F(TableTest, CardSizeFollowsTheScreen) {
 
 TEST_F(TableTest, StockButtonGrowsLeftByThirtyKeepingItsUpperRight) {
     GameManager& gm = carica();
-    const auto pulsante = gm.btn_deck_tavolo->rect().world_corners();
-    const auto mazzo = gm.deck_tavolo->rect().world_corners();
+    const auto pulsante = gm.scena.btn_deck_tavolo.rect().world_corners();
+    const auto mazzo = gm.scena.deck_tavolo.rect().world_corners();
     EXPECT_FLOAT_EQ(pulsante[0].x, mazzo[0].x - 30);
     EXPECT_FLOAT_EQ(pulsante[0].y, mazzo[0].y);
     EXPECT_FLOAT_EQ(pulsante[2].x, mazzo[2].x);
@@ -69,47 +69,47 @@ TEST_F(TableTest, StockButtonGrowsLeftByThirtyKeepingItsUpperRight) {
 TEST_F(TableTest, LayoutByNumberOfPlayers) {
     GameManager& gm2 = carica({1080, 1920}, 2);
     gm2.prepara_campo();
-    EXPECT_FALSE(gm2.carte_mano_ovest_tavolo->active_self());
-    EXPECT_FALSE(gm2.carte_mano_est_tavolo->active_self());
-    EXPECT_FALSE(gm2.panel_giocatore_ovest->active_self());
-    EXPECT_FALSE(gm2.panel_giocatore_est->active_self());
-    EXPECT_FALSE(gm2.fumetto_est_prefab_frame->active_self());
-    EXPECT_FALSE(gm2.fumetto_ovest_prefab_frame->active_self());
-    EXPECT_EQ(gm2.giocate_sud_nord->rect().anchor_min, (Vec2{0, 0.37f}));
-    EXPECT_EQ(gm2.giocate_sud_nord->rect().anchor_max, (Vec2{0.5f, 0.9f}));
-    EXPECT_EQ(gm2.giocate_est_ovest->rect().anchor_min, (Vec2{0.5f, 0.37f}));
-    EXPECT_EQ(gm2.giocate_est_ovest->rect().anchor_max, (Vec2{1, 0.9f}));
+    EXPECT_FALSE(gm2.scena.carte_mano_ovest_tavolo.active_self());
+    EXPECT_FALSE(gm2.scena.carte_mano_est_tavolo.active_self());
+    EXPECT_FALSE(gm2.scena.panel_giocatore_ovest.active_self());
+    EXPECT_FALSE(gm2.scena.panel_giocatore_est.active_self());
+    EXPECT_FALSE(gm2.scena.fumetto_est_prefab_frame.active_self());
+    EXPECT_FALSE(gm2.scena.fumetto_ovest_prefab_frame.active_self());
+    EXPECT_EQ(gm2.scena.giocate_sud_nord.rect().anchor_min, (Vec2{0, 0.37f}));
+    EXPECT_EQ(gm2.scena.giocate_sud_nord.rect().anchor_max, (Vec2{0.5f, 0.9f}));
+    EXPECT_EQ(gm2.scena.giocate_est_ovest.rect().anchor_min, (Vec2{0.5f, 0.37f}));
+    EXPECT_EQ(gm2.scena.giocate_est_ovest.rect().anchor_max, (Vec2{1, 0.9f}));
     // The other side's score is on nord's panel; its block is hidden.
-    EXPECT_TRUE(gm2.panel_giocatore_nord->child(2)->active_self());
-    EXPECT_FALSE(gm2.punti_avversario->object().parent()->parent()->active_self());
+    EXPECT_TRUE(gm2.scena.panel_giocatore_nord.child(2)->active_self());
+    EXPECT_FALSE(gm2.scena.punti_avversario.object().parent()->parent()->active_self());
 
     GameManager& gm4 = carica({1080, 1920}, 4);
     gm4.prepara_campo();
-    EXPECT_TRUE(gm4.carte_mano_ovest_tavolo->active_self());
-    EXPECT_TRUE(gm4.carte_mano_est_tavolo->active_self());
-    EXPECT_TRUE(gm4.panel_giocatore_ovest->active_self());
-    EXPECT_TRUE(gm4.panel_giocatore_est->active_self());
-    EXPECT_TRUE(gm4.fumetto_est_prefab_frame->active_self());
-    EXPECT_FALSE(gm4.fumetto_ovest_prefab_frame->active_self());
-    EXPECT_EQ(gm4.giocate_sud_nord->rect().anchor_min, (Vec2{0.03f, 0.37f}));
-    EXPECT_EQ(gm4.giocate_sud_nord->rect().anchor_max, (Vec2{0.5f, 0.9f}));
-    EXPECT_EQ(gm4.giocate_est_ovest->rect().anchor_min, (Vec2{0.5f, 0.37f}));
-    EXPECT_EQ(gm4.giocate_est_ovest->rect().anchor_max, (Vec2{0.97f, 0.9f}));
-    EXPECT_FALSE(gm4.panel_giocatore_nord->child(2)->active_self());
-    EXPECT_TRUE(gm4.punti_avversario->object().parent()->parent()->active_self());
+    EXPECT_TRUE(gm4.scena.carte_mano_ovest_tavolo.active_self());
+    EXPECT_TRUE(gm4.scena.carte_mano_est_tavolo.active_self());
+    EXPECT_TRUE(gm4.scena.panel_giocatore_ovest.active_self());
+    EXPECT_TRUE(gm4.scena.panel_giocatore_est.active_self());
+    EXPECT_TRUE(gm4.scena.fumetto_est_prefab_frame.active_self());
+    EXPECT_FALSE(gm4.scena.fumetto_ovest_prefab_frame.active_self());
+    EXPECT_EQ(gm4.scena.giocate_sud_nord.rect().anchor_min, (Vec2{0.03f, 0.37f}));
+    EXPECT_EQ(gm4.scena.giocate_sud_nord.rect().anchor_max, (Vec2{0.5f, 0.9f}));
+    EXPECT_EQ(gm4.scena.giocate_est_ovest.rect().anchor_min, (Vec2{0.5f, 0.37f}));
+    EXPECT_EQ(gm4.scena.giocate_est_ovest.rect().anchor_max, (Vec2{0.97f, 0.9f}));
+    EXPECT_FALSE(gm4.scena.panel_giocatore_nord.child(2)->active_self());
+    EXPECT_TRUE(gm4.scena.punti_avversario.object().parent()->parent()->active_self());
 
     // Another count changes nothing.
     GameManager::numero_di_giocatori_totali = 3;
-    gm4.giocate_sud_nord->rect().set_anchors({0.1f, 0.1f}, {0.2f, 0.2f});
+    gm4.scena.giocate_sud_nord.rect().set_anchors({0.1f, 0.1f}, {0.2f, 0.2f});
     gm4.prepara_campo();
-    EXPECT_EQ(gm4.giocate_sud_nord->rect().anchor_min, (Vec2{0.1f, 0.1f}));
-    EXPECT_TRUE(gm4.carte_mano_est_tavolo->active_self());
+    EXPECT_EQ(gm4.scena.giocate_sud_nord.rect().anchor_min, (Vec2{0.1f, 0.1f}));
+    EXPECT_TRUE(gm4.scena.carte_mano_est_tavolo.active_self());
 }
 
 TEST_F(TableTest, BackgroundFromTheStoredChoice) {
     // The scene's own background, for the choices that leave it.
     GameManager& gm = carica();
-    platform::Image* tavolo = gm.tavolo_verde->get_component<platform::Image>();
+    platform::Image* tavolo = gm.scena.tavolo_verde.get_component<platform::Image>();
     ASSERT_NE(tavolo, nullptr);
     const platform::Color proprio = tavolo->color;
 
@@ -133,13 +133,13 @@ TEST_F(TableTest, BackgroundFromTheStoredChoice) {
     // Applied when the controller becomes active, and the last wood picture.
     platform::settings().set_int("sfondo_lastSelected", 14);
     GameManager& nuovo = carica();
-    EXPECT_EQ(nuovo.tavolo_verde->get_component<platform::Image>()->picture,
+    EXPECT_EQ(nuovo.scena.tavolo_verde.get_component<platform::Image>()->picture,
               nuovo.sfondo_legnoso10);
 
     platform::settings().delete_key("sfondo_lastSelected");
     GameManager& senza = carica();
-    EXPECT_EQ(senza.tavolo_verde->get_component<platform::Image>()->color, proprio);
-    EXPECT_EQ(senza.tavolo_verde->get_component<platform::Image>()->picture, nullptr);
+    EXPECT_EQ(senza.scena.tavolo_verde.get_component<platform::Image>()->color, proprio);
+    EXPECT_EQ(senza.scena.tavolo_verde.get_component<platform::Image>()->picture, nullptr);
 }
 
 TEST_F(TableTest, PhrasesInEveryLanguage) {
@@ -190,43 +190,43 @@ TEST_F(TableTest, StartStepsBeforeTheFirstHand) {
     EXPECT_TRUE(platform::log::contains("Banner hide"));
     EXPECT_TRUE(platform::log::contains("inizio_prima_smazzata"));
     EXPECT_TRUE(platform::push::in_app_messages_paused());
-    EXPECT_FALSE(gm.native_share_btn->active_self());
+    EXPECT_FALSE(gm.scena.native_share_btn.active_self());
     EXPECT_FLOAT_EQ(gm.step_value, 500);
-    EXPECT_EQ(gm.punti_fine->text(), "1005");
-    EXPECT_TRUE(gm.audio_music->is_playing());
-    EXPECT_FALSE(gm.audio_music->muted());
+    EXPECT_EQ(gm.scena.punti_fine.text(), "1005");
+    EXPECT_TRUE(gm.scena.audio_music.is_playing());
+    EXPECT_FALSE(gm.scena.audio_music.muted());
 }
 
 TEST_F(TableTest, StoredMusicSettingMutesTheMusicAndSetsTheSwitch) {
     platform::settings().set_int("ToggleValueMusic", 0);
     GameManager& gm = carica();
     engine.step();
-    EXPECT_TRUE(gm.audio_music->is_playing());
-    EXPECT_TRUE(gm.audio_music->muted());
+    EXPECT_TRUE(gm.scena.audio_music.is_playing());
+    EXPECT_TRUE(gm.scena.audio_music.muted());
     auto* interruttore =
-        gm.panelsetting->find_descendant("music_Toggle")->get_component<platform::Toggle>();
+        gm.scena.panelsetting.find_descendant("music_Toggle")->get_component<platform::Toggle>();
     EXPECT_FALSE(interruttore->is_on());
 
     // The switch unmutes it and keeps the choice.
     interruttore->set_on(true);
-    EXPECT_FALSE(gm.audio_music->muted());
+    EXPECT_FALSE(gm.scena.audio_music.muted());
     EXPECT_EQ(platform::settings().get_int("ToggleValueMusic", -1), 1);
 }
 
 TEST_F(TableTest, SettingsPanelStoresItsChoicesAndAppliesThemToTheTable) {
     platform::settings().set_int("ToggleValueVoices", 0);
     GameManager& gm = carica();
-    auto* pannello = gm.panelsetting->get_component<panelsetting_script>();
+    auto* pannello = gm.scena.panelsetting.get_component<panelsetting_script>();
     ASSERT_NE(pannello, nullptr);
 
     pannello->set_sfondo(5);
     EXPECT_EQ(platform::settings().get_int("sfondo_lastSelected", -1), 5);
-    EXPECT_EQ(gm.tavolo_verde->get_component<platform::Image>()->picture, gm.sfondo_legnoso1);
-    EXPECT_EQ(gm.panelsetting->get_component<platform::Image>()->picture, gm.sfondo_legnoso1);
+    EXPECT_EQ(gm.scena.tavolo_verde.get_component<platform::Image>()->picture, gm.sfondo_legnoso1);
+    EXPECT_EQ(gm.scena.panelsetting.get_component<platform::Image>()->picture, gm.sfondo_legnoso1);
 
     // Shown, it reads the stored switches half a second later.
     GameManager::UseVoices = true;
-    gm.panelsetting->set_active(true);
+    gm.scena.panelsetting.set_active(true);
     engine.step_seconds(0.4);
     EXPECT_TRUE(GameManager::UseVoices);
     engine.step_seconds(0.2);
@@ -241,7 +241,7 @@ TEST_F(TableTest, SettingsPanelStoresItsChoicesAndAppliesThemToTheTable) {
     pannello->sfondo_index = 0;
     pannello->select_left_sfondo();
     EXPECT_EQ(pannello->sfondo_index, 14);
-    EXPECT_EQ(gm.tavolo_verde->get_component<platform::Image>()->picture, gm.sfondo_legnoso10);
+    EXPECT_EQ(gm.scena.tavolo_verde.get_component<platform::Image>()->picture, gm.sfondo_legnoso10);
 }
 
 }  // namespace

@@ -37,60 +37,63 @@ TEST_F(TurniTest, TwoPlayerDealLaysStockHandsFirstDiscardAndPots) {
             for (int i : p) n.push_back(mazzo_[static_cast<std::size_t>(i)]);
             return n;
         };
-        EXPECT_EQ(nomi(gm.carte_mano_giocatore_tavolo), posti(c.sud));
-        EXPECT_EQ(nomi(gm.carte_mano_nord_tavolo), posti(c.nord));
-        EXPECT_TRUE(tutte(gm.carte_mano_giocatore_tavolo, true));
-        EXPECT_TRUE(tutte(gm.carte_mano_nord_tavolo, false));
+        EXPECT_EQ(nomi(&gm.scena.carte_mano_giocatore_tavolo), posti(c.sud));
+        EXPECT_EQ(nomi(&gm.scena.carte_mano_nord_tavolo), posti(c.nord));
+        EXPECT_TRUE(tutte(&gm.scena.carte_mano_giocatore_tavolo, true));
+        EXPECT_TRUE(tutte(&gm.scena.carte_mano_nord_tavolo, false));
         // The local hand's cards at 2.1 x 2 the table size, mirrored in the model.
         const platform::Vec2 mano{gm.card_width * 2.1f, gm.card_height * 2};
         ASSERT_EQ(gm.in_corso.ottobre22_carte_mano_giocatore.size(), 11u);
         for (std::size_t i = 0; i < 11; ++i) {
-            const SceneObject& carta = *gm.carte_mano_giocatore_tavolo->child(i);
+            const SceneObject& carta = *gm.scena.carte_mano_giocatore_tavolo.child(i);
             EXPECT_NEAR(carta.rect().size().x, mano.x, 1e-3);
             EXPECT_NEAR(carta.rect().size().y, mano.y, 1e-3);
             EXPECT_EQ(common::codice_carta(gm.in_corso.ottobre22_carte_mano_giocatore[i]),
                       carta.name());
         }
-        EXPECT_EQ(nomi(gm.carte_in_terra_tavolo), codici({103}));
-        EXPECT_TRUE(tutte(gm.carte_in_terra_tavolo, true));
-        EXPECT_EQ(ascoltatori(gm.carte_in_terra_tavolo->child(0)), 1u);
-        EXPECT_EQ(nomi(gm.pozzetto1_tavolo), codici({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-        EXPECT_EQ(nomi(gm.pozzetto2_tavolo), codici({11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}));
-        EXPECT_TRUE(tutte(gm.pozzetto1_tavolo, false));
-        EXPECT_TRUE(tutte(gm.pozzetto2_tavolo, false));
-        EXPECT_FLOAT_EQ(gm.pozzetto2_tavolo->rect().rotation, 90);
+        EXPECT_EQ(nomi(&gm.scena.carte_in_terra_tavolo), codici({103}));
+        EXPECT_TRUE(tutte(&gm.scena.carte_in_terra_tavolo, true));
+        EXPECT_EQ(ascoltatori(gm.scena.carte_in_terra_tavolo.child(0)), 1u);
+        EXPECT_EQ(nomi(&gm.scena.pozzetto1_tavolo), codici({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+        EXPECT_EQ(nomi(&gm.scena.pozzetto2_tavolo),
+                  codici({11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}));
+        EXPECT_TRUE(tutte(&gm.scena.pozzetto1_tavolo, false));
+        EXPECT_TRUE(tutte(&gm.scena.pozzetto2_tavolo, false));
+        EXPECT_FLOAT_EQ(gm.scena.pozzetto2_tavolo.rect().rotation, 90);
         // The stock keeps what is left in order, its top card last.
-        ASSERT_EQ(gm.deck_tavolo->child_count(), 62u);
-        EXPECT_TRUE(tutte(gm.deck_tavolo, false));
-        EXPECT_EQ(gm.deck_tavolo->child(0)->name(), mazzo_[22]);
-        EXPECT_EQ(gm.deck_tavolo->child(61)->name(), mazzo_[99]);
+        ASSERT_EQ(gm.scena.deck_tavolo.child_count(), 62u);
+        EXPECT_TRUE(tutte(&gm.scena.deck_tavolo, false));
+        EXPECT_EQ(gm.scena.deck_tavolo.child(0)->name(), mazzo_[22]);
+        EXPECT_EQ(gm.scena.deck_tavolo.child(61)->name(), mazzo_[99]);
         // The set-aside code is nowhere on the table.
         EXPECT_EQ(gm.carte_in_terra, codici({107}));
         EXPECT_EQ(trova(mazzo_[107]), nullptr);
-        EXPECT_EQ(gm.nr_carte_avversario->text(), "11");
+        EXPECT_EQ(gm.scena.nr_carte_avversario.text(), "11");
 
         const bool mio = c.partita.giocatore_attivo == 1;
         EXPECT_TRUE(GameManager::partita_puo_iniziare);
-        EXPECT_EQ(gm.btn_deck_tavolo->get_component<platform::Button>()->interactable, mio);
-        EXPECT_EQ(gm.btn_presa_scarti_terra->active_self(), mio);
-        EXPECT_EQ(gm.timer->rect().local_scale.x, mio ? 1 : 0);
-        EXPECT_TRUE(gm.timer->get_component<timer_game_script>()->keepTime);
-        EXPECT_TRUE(gm.abbandona_btn->get_component<platform::Button>()->interactable);
-        EXPECT_EQ(gm.carte_mano_giocatore_tavolo->get_component<platform::Image>()->enabled(), mio);
-        EXPECT_EQ(gm.carte_mano_nord_tavolo->get_component<platform::Image>()->enabled(), !mio);
+        EXPECT_EQ(gm.scena.btn_deck_tavolo.get_component<platform::Button>()->interactable, mio);
+        EXPECT_EQ(gm.scena.btn_presa_scarti_terra.active_self(), mio);
+        EXPECT_EQ(gm.scena.timer.rect().local_scale.x, mio ? 1 : 0);
+        EXPECT_TRUE(gm.scena.timer.get_component<timer_game_script>()->keepTime);
+        EXPECT_TRUE(gm.scena.abbandona_btn.get_component<platform::Button>()->interactable);
+        EXPECT_EQ(gm.scena.carte_mano_giocatore_tavolo.get_component<platform::Image>()->enabled(),
+                  mio);
+        EXPECT_EQ(gm.scena.carte_mano_nord_tavolo.get_component<platform::Image>()->enabled(),
+                  !mio);
         // Online, the opponent's moves are polled from the start of its turn.
         EXPECT_EQ(gm.is_scheduled("controlla_carte_avversario"), !mio);
-        EXPECT_EQ(ascoltatori(gm.carte_in_terra_tavolo), mio ? 1u : 0u);
+        EXPECT_EQ(ascoltatori(&gm.scena.carte_in_terra_tavolo), mio ? 1u : 0u);
     }
 }
 
 TEST_F(TurniTest, OpponentFirstGetsItsHandBeforeTheLocalOne) {
     GameManager& gm = avvia({2, 1, 3, false}, mazzo_del_seme(8));
     engine.step_seconds(0.15);
-    EXPECT_EQ(gm.carte_mano_nord_tavolo->child_count(), 11u);
-    EXPECT_EQ(gm.carte_mano_giocatore_tavolo->child_count(), 0u);
+    EXPECT_EQ(gm.scena.carte_mano_nord_tavolo.child_count(), 11u);
+    EXPECT_EQ(gm.scena.carte_mano_giocatore_tavolo.child_count(), 0u);
     engine.step_seconds(0.2);
-    EXPECT_EQ(gm.carte_mano_giocatore_tavolo->child_count(), 11u);
+    EXPECT_EQ(gm.scena.carte_mano_giocatore_tavolo.child_count(), 11u);
 }
 
 TEST_F(TurniTest, RealeDealSetsAsideCode103AndLeaves58InTheStock) {
@@ -98,9 +101,9 @@ TEST_F(TurniTest, RealeDealSetsAsideCode103AndLeaves58InTheStock) {
     GameManager& gm = avvia({2, 1, 1, true}, mazzo_del_seme(9, true));
     fine_distribuzione();
     EXPECT_EQ(gm.carte_in_terra, codici({103}));
-    EXPECT_EQ(nomi(gm.carte_in_terra_tavolo), codici({99}));
-    EXPECT_EQ(gm.carte_mano_giocatore_tavolo->child(0)->name(), mazzo_[102]);
-    EXPECT_EQ(gm.deck_tavolo->child_count(), 58u);
+    EXPECT_EQ(nomi(&gm.scena.carte_in_terra_tavolo), codici({99}));
+    EXPECT_EQ(gm.scena.carte_mano_giocatore_tavolo.child(0)->name(), mazzo_[102]);
+    EXPECT_EQ(gm.scena.deck_tavolo.child_count(), 58u);
 }
 
 // The first code's units digit picks the first mover's table position; every
@@ -130,9 +133,9 @@ TEST_F(TurniTest, FourPlayerSeatingFirstMoverAndDeal) {
         EXPECT_EQ(GameManager::di_mano_a_caso, c.di_mano);
         EXPECT_EQ(gm.player_di_mano, c.di_mano);
         EXPECT_EQ(GameManager::giocatore_attivo, c.seat_di_mano);
-        EXPECT_EQ(gm.nome_avatar_ovest->text(), c.ovest);
-        EXPECT_EQ(gm.nome_avatar_nord->text(), c.nord);
-        EXPECT_EQ(gm.nome_avatar_est->text(), c.est);
+        EXPECT_EQ(gm.scena.nome_avatar_ovest.text(), c.ovest);
+        EXPECT_EQ(gm.scena.nome_avatar_nord.text(), c.nord);
+        EXPECT_EQ(gm.scena.nome_avatar_est.text(), c.est);
         EXPECT_EQ((std::vector<std::string>{gm.player1_position, gm.player2_position,
                                             gm.player3_position, gm.player4_position}),
                   c.parole);
@@ -147,20 +150,21 @@ TEST_F(TurniTest, FourPlayerSeatingFirstMoverAndDeal) {
                   codici({105, 101, 97, 93, 89, 85, 83, 81, 79, 77, 75}));
         EXPECT_EQ(nomi(gm.area_di(seat(2))), codici({103, 95, 87, 82, 78, 74, 72, 70, 68, 66, 64}));
         EXPECT_EQ(nomi(gm.area_di(seat(3))), codici({99, 84, 76, 71, 67, 63, 61, 59, 57, 55, 53}));
-        EXPECT_EQ(nomi(gm.carte_in_terra_tavolo), codici({91}));
-        EXPECT_EQ(nomi(gm.pozzetto1_tavolo), codici({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-        EXPECT_EQ(nomi(gm.pozzetto2_tavolo), codici({11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}));
-        EXPECT_EQ(gm.deck_tavolo->child_count(), 40u);
-        for (const auto& carta : gm.carte_mano_est_tavolo->children())
+        EXPECT_EQ(nomi(&gm.scena.carte_in_terra_tavolo), codici({91}));
+        EXPECT_EQ(nomi(&gm.scena.pozzetto1_tavolo), codici({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+        EXPECT_EQ(nomi(&gm.scena.pozzetto2_tavolo),
+                  codici({11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}));
+        EXPECT_EQ(gm.scena.deck_tavolo.child_count(), 40u);
+        for (const auto& carta : gm.scena.carte_mano_est_tavolo.children())
             EXPECT_FLOAT_EQ(carta->rect().rotation, 90);
-        for (const auto& carta : gm.carte_mano_ovest_tavolo->children())
+        for (const auto& carta : gm.scena.carte_mano_ovest_tavolo.children())
             EXPECT_FLOAT_EQ(carta->rect().rotation, -90);
-        EXPECT_TRUE(tutte(gm.carte_mano_ovest_tavolo, false));
-        EXPECT_TRUE(tutte(gm.carte_mano_est_tavolo, false));
-        EXPECT_EQ(gm.nr_carte_avversario_est->text(), "11");
-        EXPECT_EQ(gm.nr_carte_avversario_ovest->text(), "11");
+        EXPECT_TRUE(tutte(&gm.scena.carte_mano_ovest_tavolo, false));
+        EXPECT_TRUE(tutte(&gm.scena.carte_mano_est_tavolo, false));
+        EXPECT_EQ(gm.scena.nr_carte_avversario_est.text(), "11");
+        EXPECT_EQ(gm.scena.nr_carte_avversario_ovest.text(), "11");
         const bool mio = GameManager::giocatore_attivo == 1;
-        EXPECT_EQ(gm.btn_presa_scarti_terra->active_self(), mio);
+        EXPECT_EQ(gm.scena.btn_presa_scarti_terra.active_self(), mio);
         EXPECT_EQ(gm.is_scheduled("controlla_carte_avversario4"), !mio);
     }
 }
@@ -179,13 +183,13 @@ TEST_F(TurniTest, OpponentInfoPanelShowsNamePointsAndBadge) {
     GameManager::player2_punti_classifica = "501";
     GameManager& gm = avvia({2, 1, 1, true}, mazzo_del_seme(3));
     engine.step();
-    const SceneObject& pannello = *gm.panel_info_player_nord;
+    const SceneObject& pannello = gm.scena.panel_info_player_nord;
     EXPECT_EQ(pannello.child(0)->get_component<platform::Text>()->text(), "Nemo");
     EXPECT_EQ(pannello.child(1)->get_component<platform::Text>()->text(), "501");
     const auto* badge = pannello.child(2)->get_component<platform::Image>();
     EXPECT_EQ(badge->picture->name, "animali/scorpione");
     EXPECT_TRUE(badge->keep_aspect);
-    EXPECT_EQ(gm.nome_avatar_nord->text(), "Nemo");
+    EXPECT_EQ(gm.scena.nome_avatar_nord.text(), "Nemo");
 }
 
 // Only a whole deck of the variant is dealt; anything else leaves the table
@@ -230,8 +234,8 @@ TEST_F(TurniTest, DeckThatIsNoWholeDeckIsNotDealt) {
         EXPECT_TRUE(platform::log::contains("esci_gioco: "));
         EXPECT_TRUE(platform::log::contains("alza_dal_tavolo_se_seduto_cour"));
         EXPECT_TRUE(gm.deck.empty());
-        EXPECT_EQ(gm.deck_tavolo->child_count(), 0u);
-        EXPECT_EQ(gm.carte_mano_giocatore_tavolo->child_count(), 0u);
+        EXPECT_EQ(gm.scena.deck_tavolo.child_count(), 0u);
+        EXPECT_EQ(gm.scena.carte_mano_giocatore_tavolo.child_count(), 0u);
         EXPECT_FALSE(GameManager::partita_puo_iniziare);
     }
 }
@@ -239,11 +243,11 @@ TEST_F(TurniTest, DeckThatIsNoWholeDeckIsNotDealt) {
 TEST_F(TurniTest, PotTwoLiesAcrossPotOneAtEveryDeal) {
     GameManager& gm = avvia({2, 1, 1, true}, mazzo_del_seme(6));
     fine_distribuzione();
-    ASSERT_FLOAT_EQ(gm.pozzetto2_tavolo->rect().rotation, 90);
+    ASSERT_FLOAT_EQ(gm.scena.pozzetto2_tavolo.rect().rotation, 90);
     // Setting the pots aside again, as a later hand does.
     gm.start_routine(gm.fai_mazzetti());
     engine.step_seconds(1);
-    EXPECT_FLOAT_EQ(gm.pozzetto2_tavolo->rect().rotation, 90);
+    EXPECT_FLOAT_EQ(gm.scena.pozzetto2_tavolo.rect().rotation, 90);
 }
 
 }  // namespace

@@ -26,9 +26,10 @@ class LayoutTest : public CicloTest {
     }
     // A meld of n cards from the stock in a new panel of the area.
     SceneObject& giocata(SceneObject* area, int n) {
-        SceneObject& lista = platform::instantiate(*gm_->Panel_lista, *area);
+        SceneObject& lista = platform::instantiate(gm_->scena.Panel_lista, *area);
         for (int i = 0; i < n; ++i) {
-            SceneObject& c = *gm_->deck_tavolo->child(gm_->deck_tavolo->child_count() - 1);
+            SceneObject& c =
+                *gm_->scena.deck_tavolo.child(gm_->scena.deck_tavolo.child_count() - 1);
             c.set_parent(lista, false);
             gm_->ripristiniamo_dimensione_carta_scala_unitaria(c);
         }
@@ -58,31 +59,31 @@ TEST_F(LayoutTest, EachOrientationHasItsAnchorBoxes) {
         if (r.schermo.x <= r.schermo.y) {
             engine.set_screen_size({1920, 1080});
             engine.step_seconds(0.6);
-            ASSERT_EQ(gm.deck_tavolo->rect().anchor_min, (Vec2{0, 0.05f}));
+            ASSERT_EQ(gm.scena.deck_tavolo.rect().anchor_min, (Vec2{0, 0.05f}));
         }
         engine.set_screen_size(r.schermo);
         engine.step_seconds(0.6);
-        EXPECT_EQ(gm.giocate_sud_nord->rect().anchor_min, r.giocate_min);
-        EXPECT_EQ(gm.giocate_sud_nord->rect().anchor_max, r.giocate_max);
-        EXPECT_EQ(gm.giocate_est_ovest->rect().anchor_min, (Vec2{0.5f, r.giocate_min.y}));
-        EXPECT_EQ(gm.giocate_est_ovest->rect().anchor_max, (Vec2{1, r.giocate_max.y}));
-        EXPECT_EQ(gm.deck_tavolo->rect().anchor_min, r.mazzo_min);
-        EXPECT_EQ(gm.deck_tavolo->rect().anchor_max, r.mazzo_max);
-        EXPECT_EQ(gm.carte_mano_nord_tavolo->rect().anchor_min, (Vec2{0.15f, 0.9f}));
-        EXPECT_EQ(gm.carte_mano_nord_tavolo->rect().anchor_max, (Vec2{0.85f, 1}));
-        EXPECT_EQ(gm.carte_mano_giocatore_tavolo->parent()->rect().anchor_max,
+        EXPECT_EQ(gm.scena.giocate_sud_nord.rect().anchor_min, r.giocate_min);
+        EXPECT_EQ(gm.scena.giocate_sud_nord.rect().anchor_max, r.giocate_max);
+        EXPECT_EQ(gm.scena.giocate_est_ovest.rect().anchor_min, (Vec2{0.5f, r.giocate_min.y}));
+        EXPECT_EQ(gm.scena.giocate_est_ovest.rect().anchor_max, (Vec2{1, r.giocate_max.y}));
+        EXPECT_EQ(gm.scena.deck_tavolo.rect().anchor_min, r.mazzo_min);
+        EXPECT_EQ(gm.scena.deck_tavolo.rect().anchor_max, r.mazzo_max);
+        EXPECT_EQ(gm.scena.carte_mano_nord_tavolo.rect().anchor_min, (Vec2{0.15f, 0.9f}));
+        EXPECT_EQ(gm.scena.carte_mano_nord_tavolo.rect().anchor_max, (Vec2{0.85f, 1}));
+        EXPECT_EQ(gm.scena.carte_mano_giocatore_tavolo.parent()->rect().anchor_max,
                   (Vec2{1, r.striscia_alto}));
-        EXPECT_EQ(gm.carte_in_terra_tavolo->rect().anchor_max, (Vec2{0.85f, r.pila_alto}));
-        EXPECT_EQ(gm.btn_presa_scarti_terra->rect().anchor_max, (Vec2{0.85f, r.pila_alto}));
+        EXPECT_EQ(gm.scena.carte_in_terra_tavolo.rect().anchor_max, (Vec2{0.85f, r.pila_alto}));
+        EXPECT_EQ(gm.scena.btn_presa_scarti_terra.rect().anchor_max, (Vec2{0.85f, r.pila_alto}));
         if (r.avviso_in_basso) {
-            EXPECT_EQ(gm.panel_warning->parent()->rect().anchor_min, (Vec2{0, 0}));
+            EXPECT_EQ(gm.scena.panel_warning.parent()->rect().anchor_min, (Vec2{0, 0}));
         }
     }
 }
 
 TEST_F(LayoutTest, TheDiscardRowOverlapsOnlyWhenItsCardsDoNotFit) {
     GameManager& gm = tavolo();
-    SceneObject* pila = gm.carte_in_terra_tavolo;
+    SceneObject* pila = &gm.scena.carte_in_terra_tavolo;
     auto* fila = pila->get_component<platform::RowLayout>();
     fila->spacing = 7;
     gm.start_routine(gm.aggiorna_spazio_griglie());
@@ -90,7 +91,7 @@ TEST_F(LayoutTest, TheDiscardRowOverlapsOnlyWhenItsCardsDoNotFit) {
     EXPECT_EQ(fila->spacing, gm.spazio_orizzontale_carte_giocatore);
 
     while (pila->child_count() * gm.card_width <= pila->rect().size().x) {
-        SceneObject& c = *gm.deck_tavolo->child(gm.deck_tavolo->child_count() - 1);
+        SceneObject& c = *gm.scena.deck_tavolo.child(gm.scena.deck_tavolo.child_count() - 1);
         c.set_parent(*pila, false);
     }
     gm.start_routine(gm.aggiorna_spazio_griglie());
@@ -101,16 +102,16 @@ TEST_F(LayoutTest, TheDiscardRowOverlapsOnlyWhenItsCardsDoNotFit) {
 
 TEST_F(LayoutTest, MeldAreasKeepAMarginFromFourMelds) {
     GameManager& gm = tavolo();
-    auto* fila = gm.giocate_sud_nord->get_component<platform::RowLayout>();
+    auto* fila = gm.scena.giocate_sud_nord.get_component<platform::RowLayout>();
     fila->spacing = 3;
     gm.start_routine(gm.aggiorna_spazio_griglie());
     engine.step_seconds(0.6);
     EXPECT_EQ(fila->spacing, 3);  // no melds: left as it was
 
-    const float W = gm.giocate_sud_nord->rect().size().x;
+    const float W = gm.scena.giocate_sud_nord.rect().size().x;
     const float w = gm.card_width;
     for (int n = 1; n <= 5; ++n) {
-        giocata(gm.giocate_sud_nord, 3);
+        giocata(&gm.scena.giocate_sud_nord, 3);
         gm.start_routine(gm.aggiorna_spazio_griglie());
         engine.step_seconds(0.6);
         const float atteso = n >= 4 ? (W - 50 - w * n) / (n - 1) : (W - w * n) / n;
@@ -140,7 +141,7 @@ TEST_F(LayoutTest, AfterTheDealTheTableRegionsStayClearOfTheHandAndTheButtonBar)
         SCOPED_TRACE(std::to_string(schermo.x) + "x" + std::to_string(schermo.y));
         SetUp();
         GameManager& gm = avvia({.schermo = schermo});
-        SceneObject* nord = gm.carte_mano_nord_tavolo;
+        SceneObject* nord = &gm.scena.carte_mano_nord_tavolo;
         auto nord_nella_sua_area = [&] {
             const auto area = nord->rect().world_corners();
             for (const auto& c : nord->children()) {
@@ -156,31 +157,32 @@ TEST_F(LayoutTest, AfterTheDealTheTableRegionsStayClearOfTheHandAndTheButtonBar)
 
         fine_distribuzione();
         nord_nella_sua_area();
-        ASSERT_TRUE(gm.btn_presa_scarti_terra->active());
-        const SceneObject* mano = gm.carte_mano_giocatore_tavolo;
+        ASSERT_TRUE(gm.scena.btn_presa_scarti_terra.active());
+        const SceneObject* mano = &gm.scena.carte_mano_giocatore_tavolo;
         auto sgombri = [&] {
-            const SceneObject* mazzo =
-                platform::Input::hit_test(engine.scene(), gm.deck_tavolo->rect().world_position());
+            const SceneObject* mazzo = platform::Input::hit_test(
+                engine.scene(), gm.scena.deck_tavolo.rect().world_position());
             ASSERT_NE(mazzo, nullptr);
-            EXPECT_TRUE(sta_in(*mazzo, *gm.btn_deck_tavolo) || sta_in(*mazzo, *gm.deck_tavolo))
+            EXPECT_TRUE(sta_in(*mazzo, gm.scena.btn_deck_tavolo) ||
+                        sta_in(*mazzo, gm.scena.deck_tavolo))
                 << mazzo->name();
             const SceneObject* pila = platform::Input::hit_test(
-                engine.scene(), gm.carte_in_terra_tavolo->rect().world_position());
+                engine.scene(), gm.scena.carte_in_terra_tavolo.rect().world_position());
             ASSERT_NE(pila, nullptr);
-            EXPECT_TRUE(sta_in(*pila, *gm.btn_presa_scarti_terra) ||
-                        sta_in(*pila, *gm.carte_in_terra_tavolo))
+            EXPECT_TRUE(sta_in(*pila, gm.scena.btn_presa_scarti_terra) ||
+                        sta_in(*pila, gm.scena.carte_in_terra_tavolo))
                 << pila->name();
 
             const SceneObject* regioni[] = {mano,
-                                            gm.deck_tavolo,
-                                            gm.btn_deck_tavolo,
-                                            gm.carte_in_terra_tavolo,
-                                            gm.btn_presa_scarti_terra,
-                                            gm.pozzetto1_tavolo,
-                                            gm.giocate_sud_nord,
-                                            gm.giocate_est_ovest,
+                                            &gm.scena.deck_tavolo,
+                                            &gm.scena.btn_deck_tavolo,
+                                            &gm.scena.carte_in_terra_tavolo,
+                                            &gm.scena.btn_presa_scarti_terra,
+                                            &gm.scena.pozzetto1_tavolo,
+                                            &gm.scena.giocate_sud_nord,
+                                            &gm.scena.giocate_est_ovest,
                                             nord};
-            const SceneObject* barra = gm.abbandona_btn->parent();
+            const SceneObject* barra = gm.scena.abbandona_btn.parent();
             for (const auto& pulsante : barra->children()) {
                 if (!pulsante->active_self()) continue;
                 for (const SceneObject* r : regioni)
@@ -208,13 +210,13 @@ TEST_F(LayoutTest, AfterTheDealTheTableRegionsStayClearOfTheHandAndTheButtonBar)
 // meld, whose corner shows its value, must not lie under nord's cards.
 TEST_F(LayoutTest, InLandscapeAMeldStartsBelowNordsCards) {
     GameManager& gm = tavolo({1920, 1080});
-    SceneObject& lista = giocata(gm.giocate_est_ovest, 3);
+    SceneObject& lista = giocata(&gm.scena.giocate_est_ovest, 3);
     gm.start_routine(gm.aggiorna_spazio_griglie());
     engine.step_seconds(0.6);
     float fondo_nord = 1e9f;
-    for (const auto& c : gm.carte_mano_nord_tavolo->children())
+    for (const auto& c : gm.scena.carte_mano_nord_tavolo.children())
         fondo_nord = std::min(fondo_nord, c->rect().world_corners()[0].y);
-    ASSERT_EQ(gm.carte_mano_nord_tavolo->child_count(), 11u);
+    ASSERT_EQ(gm.scena.carte_mano_nord_tavolo.child_count(), 11u);
     EXPECT_LE(lista.child(0)->rect().world_corners()[1].y, fondo_nord);
 }
 
@@ -223,11 +225,11 @@ class RiduciTest : public LayoutTest {
     // A one-card meld whose card's bottom edge lies at `fattore` times the
     // limit (the own meld area's position), with no layout to move it.
     SceneObject& lista_a(float fattore, float altezza) {
-        SceneObject& lista = gm_->giocate_sud_nord->parent()->create_child("lista_prova");
-        SceneObject& c = *gm_->deck_tavolo->child(gm_->deck_tavolo->child_count() - 1);
+        SceneObject& lista = gm_->scena.giocate_sud_nord.parent()->create_child("lista_prova");
+        SceneObject& c = *gm_->scena.deck_tavolo.child(gm_->scena.deck_tavolo.child_count() - 1);
         c.set_parent(lista, false);
         c.rect().set_size({gm_->card_width, altezza});
-        const float limite = gm_->giocate_sud_nord->rect().world_position().y;
+        const float limite = gm_->scena.giocate_sud_nord.rect().world_position().y;
         c.rect().set_world_position({300, fattore * limite + altezza / 2});
         return lista;
     }
@@ -252,7 +254,7 @@ TEST_F(RiduciTest, AMeldShrinksAtMostElevenStepsPerRunAndGrowsBackToTheTableSize
     EXPECT_EQ(altezza(alta_piena), h);
 
     // Every rotation starts a new run on every meld.
-    SceneObject& vera = giocata(gm.giocate_sud_nord, 14);
+    SceneObject& vera = giocata(&gm.scena.giocate_sud_nord, 14);
     engine.step();
     const float prima = altezza(vera);
     engine.set_screen_size({1920, 1080});

@@ -90,64 +90,66 @@ TEST_F(TableTest, ControllerFieldsPointIntoTheScene) {
     GameManager& gm = carica();
     platform::Scene& scena = engine.scene();
     EXPECT_EQ(&gm.object(), scena.find_with_tag("GameController"));
-    EXPECT_EQ(gm.carte_mano_giocatore_tavolo, scena.find_with_tag("carte_mano_giocatore"));
-    EXPECT_EQ(gm.tavolo_verde, trova("tavolo_verde"));
-    EXPECT_EQ(gm.giocate_sud_nord->parent()->parent(), gm.tavolo_verde);
-    EXPECT_NE(gm.giocate_sud_nord->parent()->get_component<tavolo_verde_script>(), nullptr);
-    EXPECT_EQ(gm.loc, &platform::localisation());
+    EXPECT_EQ(&gm.scena.carte_mano_giocatore_tavolo, scena.find_with_tag("carte_mano_giocatore"));
+    EXPECT_EQ(&gm.scena.tavolo_verde, trova("tavolo_verde"));
+    EXPECT_EQ(gm.scena.giocate_sud_nord.parent()->parent(), &gm.scena.tavolo_verde);
+    EXPECT_NE(gm.scena.giocate_sud_nord.parent()->get_component<tavolo_verde_script>(), nullptr);
+    EXPECT_EQ(&gm.scena.loc, &platform::localisation());
 
-    for (platform::SceneObject* o : {gm.deck_tavolo,
-                                     gm.carte_in_terra_tavolo,
-                                     gm.pozzetto1_tavolo,
-                                     gm.pozzetto2_tavolo,
-                                     gm.btn_deck_tavolo,
-                                     gm.btn_presa_scarti_terra,
-                                     gm.carte_mano_nord_tavolo,
-                                     gm.carte_mano_est_tavolo,
-                                     gm.carte_mano_ovest_tavolo,
-                                     gm.giocate_est_ovest,
-                                     gm.panelsetting,
-                                     gm.native_share_btn,
-                                     gm.quadretto_centrale_scelta_mazziere,
-                                     gm.timer,
-                                     gm.panel_info_player_nord,
-                                     gm.panel_info_player_ovest,
-                                     gm.panel_info_player_est,
-                                     gm.fumetto_nord_prefab_frame,
-                                     gm.fumetto_giocatore_prefab_frame,
-                                     gm.fumetto_ovest_prefab_frame,
-                                     gm.fumetto_est_prefab_frame,
-                                     gm.panel_warning,
-                                     gm.button_msg,
-                                     gm.chat_panel,
-                                     gm.panel_punteggio,
-                                     gm.Button_continua_panel_punteggio,
-                                     gm.monete_image,
-                                     gm.button_rivincita,
-                                     gm.panel_giocatore,
-                                     gm.panel_giocatore_nord,
-                                     gm.panel_giocatore_est,
-                                     gm.panel_giocatore_ovest,
-                                     gm.abbandona_btn,
-                                     gm.faccia_triste,
-                                     gm.pozzetto_preso_spia}) {
+    for (platform::SceneObject* o : {&gm.scena.deck_tavolo,
+                                     &gm.scena.carte_in_terra_tavolo,
+                                     &gm.scena.pozzetto1_tavolo,
+                                     &gm.scena.pozzetto2_tavolo,
+                                     &gm.scena.btn_deck_tavolo,
+                                     &gm.scena.btn_presa_scarti_terra,
+                                     &gm.scena.carte_mano_nord_tavolo,
+                                     &gm.scena.carte_mano_est_tavolo,
+                                     &gm.scena.carte_mano_ovest_tavolo,
+                                     &gm.scena.giocate_est_ovest,
+                                     &gm.scena.panelsetting,
+                                     &gm.scena.native_share_btn,
+                                     gm.scena.quadretto_centrale_scelta_mazziere.get(),
+                                     &gm.scena.timer,
+                                     &gm.scena.panel_info_player_nord,
+                                     &gm.scena.panel_info_player_ovest,
+                                     &gm.scena.panel_info_player_est,
+                                     &gm.scena.fumetto_nord_prefab_frame,
+                                     &gm.scena.fumetto_giocatore_prefab_frame,
+                                     &gm.scena.fumetto_ovest_prefab_frame,
+                                     &gm.scena.fumetto_est_prefab_frame,
+                                     &gm.scena.panel_warning,
+                                     &gm.scena.button_msg,
+                                     &gm.scena.chat_panel,
+                                     &gm.scena.panel_punteggio,
+                                     &gm.scena.Button_continua_panel_punteggio,
+                                     &gm.scena.monete_image,
+                                     &gm.scena.button_rivincita,
+                                     &gm.scena.panel_giocatore,
+                                     &gm.scena.panel_giocatore_nord,
+                                     &gm.scena.panel_giocatore_est,
+                                     &gm.scena.panel_giocatore_ovest,
+                                     &gm.scena.abbandona_btn,
+                                     &gm.scena.faccia_triste,
+                                     &gm.scena.pozzetto_preso_spia}) {
         ASSERT_NE(o, nullptr);
         EXPECT_EQ(o->scene(), &scena) << o->name();
     }
     for (platform::Text* t :
-         {gm.punti_fine, gm.numero_di_carte_mazzo, gm.nome_avatar_nord, gm.nome_avatar_est,
-          gm.nome_avatar_ovest, gm.nr_carte_avversario, gm.nr_carte_avversario_est,
-          gm.nr_carte_avversario_ovest, gm.debug_text, gm.warning_info, gm.data_centro_info,
-          gm.punti_giocatore, gm.punti_avversario, gm.punteggi_parziali_giocatore})
+         {&gm.scena.punti_fine, &gm.scena.numero_di_carte_mazzo, &gm.scena.nome_avatar_nord,
+          &gm.scena.nome_avatar_est, &gm.scena.nome_avatar_ovest, &gm.scena.nr_carte_avversario,
+          &gm.scena.nr_carte_avversario_est, &gm.scena.nr_carte_avversario_ovest,
+          &gm.scena.debug_text, &gm.scena.warning_info, &gm.scena.data_centro_info,
+          &gm.scena.punti_giocatore, &gm.scena.punti_avversario,
+          &gm.scena.punteggi_parziali_giocatore})
         ASSERT_NE(t, nullptr);
     // Every seat shows a picture before any player's own arrives.
-    for (platform::Image* i :
-         {gm.avatar_nord, gm.avatar_giocatore, gm.avatar_ovest, gm.avatar_est}) {
+    for (platform::Image* i : {&gm.scena.avatar_nord, &gm.scena.avatar_giocatore,
+                               &gm.scena.avatar_ovest, &gm.scena.avatar_est}) {
         ASSERT_NE(i, nullptr);
         EXPECT_NE(i->picture, nullptr);
     }
-    for (platform::AudioSource* a :
-         {gm.audio_music, gm.sound, gm.sound2, gm.suono_rimbalzo, gm.burraco_sound}) {
+    for (platform::AudioSource* a : {&gm.scena.audio_music, &gm.scena.sound, &gm.scena.sound2,
+                                     &gm.scena.suono_rimbalzo, &gm.scena.burraco_sound}) {
         ASSERT_NE(a, nullptr);
         EXPECT_NE(a->clip, nullptr) << a->object().name();
     }
@@ -160,7 +162,7 @@ TEST_F(TableTest, ControllerFieldsPointIntoTheScene) {
     for (const auto& p : gm.carte_burraco) EXPECT_NE(p, nullptr);
     EXPECT_NE(gm.sfondo_legnoso, nullptr);
     EXPECT_NE(gm.sfondo_legnoso10, nullptr);
-    const auto* sprite = gm.cardPrefab->get_component<updateSprite_vek>();
+    const auto* sprite = gm.scena.cardPrefab.get_component<updateSprite_vek>();
     EXPECT_NE(sprite->cardBack_red, nullptr);
     EXPECT_NE(sprite->cardBack_black, nullptr);
     EXPECT_NE(sprite->cardBack_red, sprite->cardBack_black);
@@ -168,54 +170,57 @@ TEST_F(TableTest, ControllerFieldsPointIntoTheScene) {
 
 TEST_F(TableTest, TemplatesAreDetachedAndShapedAsTheGameExpects) {
     GameManager& gm = carica();
-    for (platform::SceneObject* m : {gm.cardPrefab, gm.Panel_lista, gm.fumetto_prefab,
-                                     gm.fumetto_prefab_sx, gm.fumetto_prefab_dx_alto}) {
+    for (platform::SceneObject* m :
+         {&gm.scena.cardPrefab, &gm.scena.Panel_lista, &gm.scena.fumetto_prefab,
+          &gm.scena.fumetto_prefab_sx, &gm.scena.fumetto_prefab_dx_alto}) {
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(m->scene(), nullptr) << m->name();
     }
-    EXPECT_EQ(gm.cardPrefab->tag(), "Card");
-    EXPECT_NE(gm.cardPrefab->get_component<platform::Button>(), nullptr);
-    EXPECT_NE(gm.cardPrefab->get_component<platform::AudioSource>(), nullptr);
-    EXPECT_NE(gm.cardPrefab->get_component<selectable_vek>(), nullptr);
-    platform::SceneObject& lista = platform::instantiate(*gm.Panel_lista, *gm.giocate_sud_nord);
+    EXPECT_EQ(gm.scena.cardPrefab.tag(), "Card");
+    EXPECT_NE(gm.scena.cardPrefab.get_component<platform::Button>(), nullptr);
+    EXPECT_NE(gm.scena.cardPrefab.get_component<platform::AudioSource>(), nullptr);
+    EXPECT_NE(gm.scena.cardPrefab.get_component<selectable_vek>(), nullptr);
+    platform::SceneObject& lista =
+        platform::instantiate(gm.scena.Panel_lista, gm.scena.giocate_sud_nord);
     EXPECT_EQ(lista.name(), "panel_lista(Clone)");
     EXPECT_NE(lista.get_component<platform::ColumnLayout>(), nullptr);
     for (platform::SceneObject* f :
-         {gm.fumetto_prefab, gm.fumetto_prefab_sx, gm.fumetto_prefab_dx_alto})
+         {&gm.scena.fumetto_prefab, &gm.scena.fumetto_prefab_sx, &gm.scena.fumetto_prefab_dx_alto})
         EXPECT_NE(f->child(0)->get_component<platform::Text>(), nullptr);
-    EXPECT_NE(gm.giocate_sud_nord->get_component<platform::RowLayout>(), nullptr);
-    EXPECT_NE(gm.carte_in_terra_tavolo->get_component<platform::RowLayout>(), nullptr);
-    EXPECT_NE(gm.carte_in_terra_tavolo->get_component<platform::Button>(), nullptr);
-    EXPECT_NE(gm.fumetto_nord_prefab_frame->get_component<platform::GridLayout>(), nullptr);
+    EXPECT_NE(gm.scena.giocate_sud_nord.get_component<platform::RowLayout>(), nullptr);
+    EXPECT_NE(gm.scena.carte_in_terra_tavolo.get_component<platform::RowLayout>(), nullptr);
+    EXPECT_NE(gm.scena.carte_in_terra_tavolo.get_component<platform::Button>(), nullptr);
+    EXPECT_NE(gm.scena.fumetto_nord_prefab_frame.get_component<platform::GridLayout>(), nullptr);
 }
 
 TEST_F(TableTest, ChildOrderTheGameCountsOn) {
     GameManager& gm = carica();
     for (platform::SceneObject* p :
-         {gm.panel_info_player_nord, gm.panel_info_player_ovest, gm.panel_info_player_est}) {
+         {&gm.scena.panel_info_player_nord, &gm.scena.panel_info_player_ovest,
+          &gm.scena.panel_info_player_est}) {
         EXPECT_FALSE(p->active_self());
         EXPECT_NE(p->child(0)->get_component<platform::Text>(), nullptr);
         EXPECT_NE(p->child(1)->get_component<platform::Text>(), nullptr);
         EXPECT_NE(p->child(2)->get_component<platform::Image>(), nullptr);
     }
-    EXPECT_NE(gm.panel_warning->child(0)->get_component<platform::Text>(), nullptr);
-    EXPECT_NE(gm.panel_punteggio->child(0)->get_component<platform::Text>(), nullptr);
-    EXPECT_NE(gm.panel_giocatore_nord->child(2)->get_component<platform::Text>(), nullptr);
+    EXPECT_NE(gm.scena.panel_warning.child(0)->get_component<platform::Text>(), nullptr);
+    EXPECT_NE(gm.scena.panel_punteggio.child(0)->get_component<platform::Text>(), nullptr);
+    EXPECT_NE(gm.scena.panel_giocatore_nord.child(2)->get_component<platform::Text>(), nullptr);
     // The stock and the discard row hold nothing but cards.
-    EXPECT_EQ(gm.deck_tavolo->child_count(), 0u);
-    EXPECT_EQ(gm.carte_in_terra_tavolo->child_count(), 0u);
-    EXPECT_EQ(gm.carte_mano_giocatore_tavolo->child_count(), 0u);
+    EXPECT_EQ(gm.scena.deck_tavolo.child_count(), 0u);
+    EXPECT_EQ(gm.scena.carte_in_terra_tavolo.child_count(), 0u);
+    EXPECT_EQ(gm.scena.carte_mano_giocatore_tavolo.child_count(), 0u);
     // Hidden until used.
-    EXPECT_FALSE(gm.warning_info->object().parent()->active_self());
-    EXPECT_FALSE(gm.panel_warning->active_self());
-    EXPECT_FALSE(gm.panel_punteggio->active_self());
-    EXPECT_FALSE(gm.chat_panel->active_self());
-    EXPECT_FALSE(gm.panelsetting->active_self());
-    const auto* orologio = gm.timer->get_component<timer_game_script>();
+    EXPECT_FALSE(gm.scena.warning_info.object().parent()->active_self());
+    EXPECT_FALSE(gm.scena.panel_warning.active_self());
+    EXPECT_FALSE(gm.scena.panel_punteggio.active_self());
+    EXPECT_FALSE(gm.scena.chat_panel.active_self());
+    EXPECT_FALSE(gm.scena.panelsetting.active_self());
+    const auto* orologio = gm.scena.timer.get_component<timer_game_script>();
     ASSERT_NE(orologio, nullptr);
-    EXPECT_EQ(orologio->textMesh, gm.timer->get_component<platform::Text>());
+    EXPECT_EQ(orologio->textMesh, gm.scena.timer.get_component<platform::Text>());
     EXPECT_EQ(orologio->gameController, &gm.object());
-    EXPECT_EQ(orologio->panel_warning, gm.panel_warning);
+    EXPECT_EQ(orologio->panel_warning, &gm.scena.panel_warning);
 }
 
 TEST_F(TableTest, RegionsStartInThePortraitLayout) {
@@ -226,10 +231,10 @@ TEST_F(TableTest, RegionsStartInThePortraitLayout) {
         Vec2 min, max;
     };
     const Regione regioni[] = {
-        {gm.carte_mano_nord_tavolo, {0.15f, 0.9f}, {0.85f, 1}},
-        {gm.giocate_sud_nord, {0, 0.37f}, {0.5f, 0.9f}},
-        {gm.giocate_est_ovest, {0.5f, 0.37f}, {1, 0.9f}},
-        {gm.deck_tavolo, {0, 0.15f}, {0.15f, 0.33f}},
+        {&gm.scena.carte_mano_nord_tavolo, {0.15f, 0.9f}, {0.85f, 1}},
+        {&gm.scena.giocate_sud_nord, {0, 0.37f}, {0.5f, 0.9f}},
+        {&gm.scena.giocate_est_ovest, {0.5f, 0.37f}, {1, 0.9f}},
+        {&gm.scena.deck_tavolo, {0, 0.15f}, {0.15f, 0.33f}},
     };
     for (const Regione& r : regioni) {
         EXPECT_EQ(r.o->rect().anchor_min, r.min) << r.o->name();
@@ -237,9 +242,9 @@ TEST_F(TableTest, RegionsStartInThePortraitLayout) {
         // The regions' parent covers the screen, so fractions are the screen's.
         EXPECT_EQ(r.o->parent()->rect().size(), engine.screen_size());
     }
-    EXPECT_EQ(gm.carte_mano_giocatore_tavolo->parent()->rect().anchor_max, (Vec2{1, 0.12f}));
-    EXPECT_EQ(gm.carte_in_terra_tavolo->rect().anchor_max, (Vec2{0.85f, 0.33f}));
-    EXPECT_EQ(gm.btn_presa_scarti_terra->rect().anchor_max, (Vec2{0.85f, 0.33f}));
+    EXPECT_EQ(gm.scena.carte_mano_giocatore_tavolo.parent()->rect().anchor_max, (Vec2{1, 0.12f}));
+    EXPECT_EQ(gm.scena.carte_in_terra_tavolo.rect().anchor_max, (Vec2{0.85f, 0.33f}));
+    EXPECT_EQ(gm.scena.btn_presa_scarti_terra.rect().anchor_max, (Vec2{0.85f, 0.33f}));
 }
 
 TEST_F(TableTest, SinglePlayerLaunchHandsAShuffledDeckToTheTable) {

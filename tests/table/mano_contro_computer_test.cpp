@@ -33,10 +33,11 @@ class ManoControComputer : public TurniTest {
     bool tocca_a_sud() const {
         const GameManager& gm = *gm_;
         if (GameManager::giocatore_attivo != 1 ||
-            gm.carte_mano_giocatore_tavolo->child_count() == 0)
+            gm.scena.carte_mano_giocatore_tavolo.child_count() == 0)
             return false;
-        const dragable* d = gm.carte_mano_giocatore_tavolo->child(0)->get_component<dragable>();
-        return gm.btn_deck_tavolo->get_component<platform::Button>()->interactable &&
+        const dragable* d =
+            gm.scena.carte_mano_giocatore_tavolo.child(0)->get_component<dragable>();
+        return gm.scena.btn_deck_tavolo.get_component<platform::Button>()->interactable &&
                d != nullptr && d->enabled();
     }
 
@@ -44,11 +45,11 @@ class ManoControComputer : public TurniTest {
     // the hand onto the pile.
     void turno_di_sud() {
         GameManager& gm = *gm_;
-        const std::size_t in_mano = gm.carte_mano_giocatore_tavolo->child_count();
-        tocca_alto(*gm.btn_deck_tavolo);
+        const std::size_t in_mano = gm.scena.carte_mano_giocatore_tavolo.child_count();
+        tocca_alto(gm.scena.btn_deck_tavolo);
         ASSERT_TRUE(attendi(
-            [&] { return gm.carte_mano_giocatore_tavolo->child_count() == in_mano + 1; }, 2));
-        SceneObject& prima = *gm.carte_mano_giocatore_tavolo->child(0);
+            [&] { return gm.scena.carte_mano_giocatore_tavolo.child_count() == in_mano + 1; }, 2));
+        SceneObject& prima = *gm.scena.carte_mano_giocatore_tavolo.child(0);
         tocca(prima);
         ASSERT_TRUE(alzata(prima));
         tocca_pila();
@@ -88,12 +89,12 @@ class ManoControComputer : public TurniTest {
         EXPECT_TRUE(gm.in_corso.smazzata_terminata);
         EXPECT_FALSE(GameManager::is_gameover);
         EXPECT_FALSE(platform::log::contains("abbandonato"));
-        e.chiusa = gm.deck_tavolo->child_count() > 2;
+        e.chiusa = gm.scena.deck_tavolo.child_count() > 2;
         // No card was lost or made twice on the way.
         EXPECT_EQ(carte_in_scena(), carte);
         engine.step_seconds(1);
-        EXPECT_TRUE(gm.panel_punteggio->active_self());
-        EXPECT_TRUE(gm.Button_continua_panel_punteggio->active_self());
+        EXPECT_TRUE(gm.scena.panel_punteggio.active_self());
+        EXPECT_TRUE(gm.scena.Button_continua_panel_punteggio.active_self());
         return e;
     }
 };
@@ -118,13 +119,13 @@ TEST_P(ManiFisse, ScriptedPlayerAgainstTheComputerPlaysAHandToItsSettlement) {
         // Nord took its pot, made its burraco and discarded its last card.
         EXPECT_TRUE(gm_->pozzetti.giocatore_nord_pozzetto_preso);
         EXPECT_TRUE(gm_->in_corso.burraco_nord_fatto);
-        EXPECT_EQ(gm_->carte_mano_nord_tavolo->child_count(), 0u);
+        EXPECT_EQ(gm_->scena.carte_mano_nord_tavolo.child_count(), 0u);
     } else {
         EXPECT_TRUE(platform::log::contains("finite carte nel mazzo"));
     }
     if (GetParam().reale) {
         // Runs only: the natural cards of every meld of nord share a suit.
-        for (const auto& lista : gm_->giocate_est_ovest->children()) {
+        for (const auto& lista : gm_->scena.giocate_est_ovest.children()) {
             std::set<std::string> semi;
             for (const auto& c : lista->children()) {
                 const selectable_vek* s = c->get_component<selectable_vek>();

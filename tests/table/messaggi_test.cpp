@@ -32,25 +32,27 @@ std::string testo_fumetto(const SceneObject& fumetto) {
 
 struct CasoFumetto {
     const char* seat;
-    SceneObject* GameManager::*cornice;
+    SceneObject& (*cornice)(GameManager&);
     const char* stato;
     const char* modello;
 };
 
 TEST_F(MessaggiTest, BubbleAppearsAfterItsDelayAtItsSeatForFourSeconds) {
     const CasoFumetto casi[] = {
-        {"giocatore", &GameManager::fumetto_giocatore_prefab_frame, "fumetto",
-         "fumetto_prefab(Clone)"},
-        {"nord", &GameManager::fumetto_nord_prefab_frame, "fumetto_nord",
-         "fumetto_prefab_dx_alto(Clone)"},
-        {"ovest", &GameManager::fumetto_ovest_prefab_frame, "fumetto_ovest",
-         "fumetto_prefab_sx(Clone)"},
-        {"est", &GameManager::fumetto_est_prefab_frame, "fumetto_est", "fumetto_prefab(Clone)"},
+        {"giocatore",
+         [](GameManager& g) -> SceneObject& { return g.scena.fumetto_giocatore_prefab_frame; },
+         "fumetto", "fumetto_prefab(Clone)"},
+        {"nord", [](GameManager& g) -> SceneObject& { return g.scena.fumetto_nord_prefab_frame; },
+         "fumetto_nord", "fumetto_prefab_dx_alto(Clone)"},
+        {"ovest", [](GameManager& g) -> SceneObject& { return g.scena.fumetto_ovest_prefab_frame; },
+         "fumetto_ovest", "fumetto_prefab_sx(Clone)"},
+        {"est", [](GameManager& g) -> SceneObject& { return g.scena.fumetto_est_prefab_frame; },
+         "fumetto_est", "fumetto_prefab(Clone)"},
     };
     for (const CasoFumetto& c : casi) {
         SCOPED_TRACE(c.seat);
         GameManager& gm = tavolo();
-        SceneObject* cornice = gm.*c.cornice;
+        SceneObject* cornice = &c.cornice(gm);
         auto* animazione = cornice->get_component<animazione_fumetto>();
         gm.appare_messaggio(2, "ciao a tutti", c.seat);
         EXPECT_EQ(animazione->stato(), c.stato);
@@ -75,7 +77,7 @@ TEST_F(MessaggiTest, BubbleAppearsAfterItsDelayAtItsSeatForFourSeconds) {
 
 TEST_F(MessaggiTest, OvestFrameShowsForABubbleAndHidesHalfASecondBeforeIt) {
     GameManager& gm = tavolo();
-    SceneObject* cornice = gm.fumetto_ovest_prefab_frame;
+    SceneObject* cornice = &gm.scena.fumetto_ovest_prefab_frame;
     cornice->set_active(false);
     gm.appare_messaggio(0, "primo", "ovest");
     EXPECT_TRUE(cornice->active_self());
@@ -97,8 +99,9 @@ TEST_F(MessaggiTest, BubbleForAnUnknownSeatShowsNothing) {
     GameManager& gm = tavolo();
     gm.appare_messaggio(0, "ciao", "sud");
     engine.step_seconds(1);
-    for (SceneObject* c : {gm.fumetto_giocatore_prefab_frame, gm.fumetto_nord_prefab_frame,
-                           gm.fumetto_ovest_prefab_frame, gm.fumetto_est_prefab_frame}) {
+    for (SceneObject* c :
+         {&gm.scena.fumetto_giocatore_prefab_frame, &gm.scena.fumetto_nord_prefab_frame,
+          &gm.scena.fumetto_ovest_prefab_frame, &gm.scena.fumetto_est_prefab_frame}) {
         EXPECT_TRUE(fumetti(c).empty());
         EXPECT_EQ(c->get_component<animazione_fumetto>()->volte(), 0);
     }
@@ -110,9 +113,9 @@ TEST_F(MessaggiTest, ChatLineInABubbleIsPlainTextNotMarkup) {
     const std::string riga = "<b>vinco io</b> <color=#FF0000FF>rosso</color>";
     gm.appare_messaggio(0, riga, "nord");
     engine.step_frames(1);
-    ASSERT_EQ(fumetti(gm.fumetto_nord_prefab_frame).size(), 1u);
+    ASSERT_EQ(fumetti(&gm.scena.fumetto_nord_prefab_frame).size(), 1u);
     const auto* t =
-        fumetti(gm.fumetto_nord_prefab_frame)[0]->child(0)->get_component<platform::Text>();
+        fumetti(&gm.scena.fumetto_nord_prefab_frame)[0]->child(0)->get_component<platform::Text>();
     ASSERT_EQ(t->runs().size(), 1u);
     EXPECT_EQ(t->runs()[0].text, riga);
     EXPECT_FALSE(t->runs()[0].bold);
@@ -121,13 +124,13 @@ TEST_F(MessaggiTest, ChatLineInABubbleIsPlainTextNotMarkup) {
 
 TEST_F(MessaggiTest, WarningStripShowsTwoSecondsFromTheFirstWarning) {
     GameManager& gm = tavolo();
-    SceneObject* striscia = gm.warning_info->object().parent();
+    SceneObject* striscia = gm.scena.warning_info.object().parent();
     gm.notifica_warning_info_funct("devi prima pescare");
     EXPECT_TRUE(striscia->active_self());
-    EXPECT_EQ(gm.warning_info->text(), "devi prima pescare");
+    EXPECT_EQ(gm.scena.warning_info.text(), "devi prima pescare");
     engine.step_seconds(1);
     gm.notifica_warning_info_funct("Computer");
-    EXPECT_EQ(gm.warning_info->text(), "Computer");
+    EXPECT_EQ(gm.scena.warning_info.text(), "Computer");
     engine.step_seconds(0.95);
     EXPECT_TRUE(striscia->active_self());
     engine.step_seconds(0.05);
@@ -189,21 +192,21 @@ TEST_F(MessaggiTest, ClockShowsTwoDigitHoursAndMinutesEveryFifteenSeconds) {
     // The first hand arms the clock at its start step; it first runs in the
     // frame after.
     engine.step_frames(2);
-    EXPECT_EQ(gm.data_centro_info->text(), "09:05");
+    EXPECT_EQ(gm.scena.data_centro_info.text(), "09:05");
 
     // The minute turns, the clock follows at its next call.
     platform::date_clock::advance(20s);
     engine.step_seconds(14.5);
-    EXPECT_EQ(gm.data_centro_info->text(), "09:05");
+    EXPECT_EQ(gm.scena.data_centro_info.text(), "09:05");
     engine.step_seconds(0.6);
-    EXPECT_EQ(gm.data_centro_info->text(), "09:06");
+    EXPECT_EQ(gm.scena.data_centro_info.text(), "09:06");
 
     platform::date_clock::set_now(sys_days{year{2026} / 3 / 14} + 22h + 59min);
     gm.Updatetime();
-    EXPECT_EQ(gm.data_centro_info->text(), "23:59");
+    EXPECT_EQ(gm.scena.data_centro_info.text(), "23:59");
     platform::date_clock::advance(1min);
     gm.Updatetime();
-    EXPECT_EQ(gm.data_centro_info->text(), "00:00");
+    EXPECT_EQ(gm.scena.data_centro_info.text(), "00:00");
 }
 
 void tocca(SceneObject* o) {
@@ -215,20 +218,20 @@ TEST_F(MessaggiTest, InfoPanelsShowTwoSecondsAndEstOvestOnlyOnline) {
         SCOPED_TRACE(computer ? "against the computer" : "online");
         contro_computer(computer);
         GameManager& gm = tavolo();
-        tocca(&gm.avatar_est->object());
-        tocca(&gm.avatar_ovest->object());
-        tocca(&gm.avatar_nord->object());
-        EXPECT_TRUE(gm.panel_info_player_nord->active_self());
-        EXPECT_EQ(gm.panel_info_player_est->active_self(), !computer);
-        EXPECT_EQ(gm.panel_info_player_ovest->active_self(), !computer);
+        tocca(&gm.scena.avatar_est.object());
+        tocca(&gm.scena.avatar_ovest.object());
+        tocca(&gm.scena.avatar_nord.object());
+        EXPECT_TRUE(gm.scena.panel_info_player_nord.active_self());
+        EXPECT_EQ(gm.scena.panel_info_player_est.active_self(), !computer);
+        EXPECT_EQ(gm.scena.panel_info_player_ovest.active_self(), !computer);
 
         // A second tap does not make the display longer.
         engine.step_seconds(1);
-        tocca(&gm.avatar_nord->object());
+        tocca(&gm.scena.avatar_nord.object());
         engine.step_seconds(1);
-        EXPECT_FALSE(gm.panel_info_player_nord->active_self());
-        EXPECT_FALSE(gm.panel_info_player_est->active_self());
-        EXPECT_FALSE(gm.panel_info_player_ovest->active_self());
+        EXPECT_FALSE(gm.scena.panel_info_player_nord.active_self());
+        EXPECT_FALSE(gm.scena.panel_info_player_est.active_self());
+        EXPECT_FALSE(gm.scena.panel_info_player_ovest.active_self());
         engine.step_seconds(1);
     }
 }
@@ -240,7 +243,7 @@ TEST_F(MessaggiTest, InfoPanelShowsTheBadgePictureOfTheRankingPoints) {
     GameManager& gm = tavolo();
     engine.step_frames(1);
     gm.player_nord_info_on();
-    const auto* badge = gm.panel_info_player_nord->child(2)->get_component<platform::Image>();
+    const auto* badge = gm.scena.panel_info_player_nord.child(2)->get_component<platform::Image>();
     ASSERT_NE(badge->picture, nullptr);
     EXPECT_EQ(badge->picture->name, "animali/scarafaggio");
     EXPECT_GT(badge->picture->width, 0);
@@ -250,10 +253,10 @@ TEST_F(MessaggiTest, InfoPanelShowsTheBadgePictureOfTheRankingPoints) {
 
 TEST_F(MessaggiTest, ChatAndSettingsButtonsOpenTheirPanels) {
     GameManager& gm = tavolo();
-    gm.button_msg->get_component<platform::Button>()->click();
-    EXPECT_TRUE(gm.chat_panel->active_self());
+    gm.scena.button_msg.get_component<platform::Button>()->click();
+    EXPECT_TRUE(gm.scena.chat_panel.active_self());
     trova("button_setting")->get_component<platform::Button>()->click();
-    EXPECT_TRUE(gm.panelsetting->active_self());
+    EXPECT_TRUE(gm.scena.panelsetting.active_self());
 }
 
 }  // namespace

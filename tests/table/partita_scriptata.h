@@ -69,7 +69,7 @@ class partita_scriptata {
             if (GameManager::is_gameover) {
                 // A match that ended at its target shows the score panel and
                 // stays; an abandonment shows the warning and leaves.
-                if (gm->panel_warning != nullptr && gm->panel_warning->active_self()) {
+                if (gm->scena.panel_warning.active_self()) {
                     e.abbandono = true;
                     return e;
                 }
@@ -149,7 +149,7 @@ class partita_scriptata {
     }
 
     void gioca_sud(GameManager& gm, esito_partita& e) {
-        platform::SceneObject* mano = gm.carte_mano_giocatore_tavolo;
+        platform::SceneObject* mano = &gm.scena.carte_mano_giocatore_tavolo;
         const bool mio = GameManager::partita_puo_iniziare && GameManager::giocatore_attivo == 1 &&
                          !gm.in_corso.smazzata_terminata && !gm.pozzetti.pozzetto_in_movimento;
         if (!mio) {
@@ -159,13 +159,14 @@ class partita_scriptata {
         const double trascorso = engine_.clock().time() - da_;
         switch (fase_) {
             case fase::attesa: {
-                const platform::Button* b = gm.btn_deck_tavolo->get_component<platform::Button>();
+                const platform::Button* b =
+                    gm.scena.btn_deck_tavolo.get_component<platform::Button>();
                 if (GameManager::giocatore_ha_pescato_o_raccolto || !b->interactable ||
                     trascorso < 0.2)
                     return;
                 carte_prima_ = mano->child_count();
                 tentata_ = false;
-                tocca_centro(*gm.btn_deck_tavolo);
+                tocca_centro(gm.scena.btn_deck_tavolo);
                 cambia(fase::pescato);
                 return;
             }
@@ -198,7 +199,7 @@ class partita_scriptata {
             case fase::combinazione_alzata:
                 if (trascorso < 0.01) return;
                 carte_prima_ = mano->child_count();
-                tocca_centro(*gm.giocate_sud_nord, /*anche_figli=*/false);
+                tocca_centro(gm.scena.giocate_sud_nord, /*anche_figli=*/false);
                 cambia(fase::combinazione_posata);
                 return;
             case fase::combinazione_posata:
@@ -214,7 +215,7 @@ class partita_scriptata {
                     cambia(fase::scegli);
                     return;
                 }
-                tocca_centro(*gm.carte_in_terra_tavolo);
+                tocca_centro(gm.scena.carte_in_terra_tavolo);
                 ++e.turni;
                 cambia(fase::scartata);
                 return;
@@ -236,7 +237,7 @@ class partita_scriptata {
     // The first new run (or set) the computer's own search finds in the hand,
     // if laying it leaves a hand that can still discard; its cards raised.
     bool alza_una_combinazione(const GameManager& gm) {
-        const platform::SceneObject& mano = *gm.carte_mano_giocatore_tavolo;
+        const platform::SceneObject& mano = gm.scena.carte_mano_giocatore_tavolo;
         std::vector<carta> carte;
         for (const auto& c : mano.children()) carte.push_back(GameManager::carta_di(*c));
         computer::stato_nord stato{carte, gm.pozzetti.giocatore_sud_pozzetto_preso, false};
@@ -296,7 +297,7 @@ class partita_scriptata {
         std::vector<std::string> modello, oggetti;
         for (const carta& c : gm.in_corso.ottobre22_carte_mano_giocatore)
             modello.push_back(common::codice_carta(c));
-        for (const auto& c : gm.carte_mano_giocatore_tavolo->children())
+        for (const auto& c : gm.scena.carte_mano_giocatore_tavolo.children())
             oggetti.push_back(c->name());
         std::sort(modello.begin(), modello.end());
         std::sort(oggetti.begin(), oggetti.end());
@@ -316,12 +317,13 @@ class partita_scriptata {
     }
     void conta(const platform::SceneObject& o, const GameManager& gm, int& fuori_posto,
                int& sconosciute, int& trovate, bool sul_tavolo) {
-        const bool luogo = &o == gm.deck_tavolo || &o == gm.carte_mano_giocatore_tavolo ||
-                           &o == gm.carte_mano_nord_tavolo || &o == gm.carte_mano_est_tavolo ||
-                           &o == gm.carte_mano_ovest_tavolo || &o == gm.carte_in_terra_tavolo ||
-                           &o == gm.pozzetto1_tavolo || &o == gm.pozzetto2_tavolo ||
-                           &o == gm.giocate_sud_nord || &o == gm.giocate_est_ovest ||
-                           (gm.giocate_sud_nord != nullptr && &o == gm.giocate_sud_nord->parent());
+        const bool luogo =
+            &o == &gm.scena.deck_tavolo || &o == &gm.scena.carte_mano_giocatore_tavolo ||
+            &o == &gm.scena.carte_mano_nord_tavolo || &o == &gm.scena.carte_mano_est_tavolo ||
+            &o == &gm.scena.carte_mano_ovest_tavolo || &o == &gm.scena.carte_in_terra_tavolo ||
+            &o == &gm.scena.pozzetto1_tavolo || &o == &gm.scena.pozzetto2_tavolo ||
+            &o == &gm.scena.giocate_sud_nord || &o == &gm.scena.giocate_est_ovest ||
+            &o == gm.scena.giocate_sud_nord.parent();
         const bool qui = sul_tavolo || luogo;
         for (const auto& c : o.children()) {
             if (c->tag() == "Card") {

@@ -24,7 +24,7 @@ class ProssimaSmazzataTest : public CicloTest {
         return engine.scene().find_components<selectable_vek>(true).size();
     }
     std::size_t ascoltatori_pila() {
-        return gm_->carte_in_terra_tavolo->get_component<platform::Button>()->listener_count();
+        return gm_->scena.carte_in_terra_tavolo.get_component<platform::Button>()->listener_count();
     }
     // What the end-of-hand code of a hand that nord closed does when the
     // match goes on.
@@ -40,7 +40,7 @@ TEST_F(ProssimaSmazzataTest, AgainstTheComputerTheLocalPlayerOpensEveryLaterHand
     fine_distribuzione();
     const std::vector<std::string> primo_mazzo = gm.deck_copia;
     gm.pozzetti.giocatore_nord_pozzetto_preso = true;
-    gm.punti_giocatore->set_text("Tu: 120");
+    gm.scena.punti_giocatore.set_text("Tu: 120");
     nord_chiude();
     ASSERT_EQ(GameManager::giocatore_attivo, 3);
     EXPECT_EQ(GameManager::deck_string,
@@ -54,17 +54,17 @@ TEST_F(ProssimaSmazzataTest, AgainstTheComputerTheLocalPlayerOpensEveryLaterHand
     EXPECT_EQ(GameManager::giocatore_attivo, 1);
     EXPECT_EQ(ascoltatori_pila(), 1u);
     EXPECT_FALSE(gm.pozzetti.giocatore_nord_pozzetto_preso);
-    EXPECT_EQ(gm.punti_giocatore->text(), "");
+    EXPECT_EQ(gm.scena.punti_giocatore.text(), "");
     EXPECT_TRUE(gm.in_corso.ordine_carte_sequenza);
-    EXPECT_FALSE(gm.panel_punteggio->active_self());
+    EXPECT_FALSE(gm.scena.panel_punteggio.active_self());
     // Not one card of the old hand is left: only the new deal's 107.
     EXPECT_EQ(carte_in_scena(), 107u);
 
     fine_distribuzione();
-    EXPECT_TRUE(gm.btn_deck_tavolo->get_component<platform::Button>()->interactable);
+    EXPECT_TRUE(gm.scena.btn_deck_tavolo.get_component<platform::Button>()->interactable);
     EXPECT_EQ(gm.deck_copia, GameManager::Genera_mazzo_mischiato(primo_mazzo));
-    EXPECT_EQ(gm.carte_mano_giocatore_tavolo->child_count(), 11u);
-    EXPECT_EQ(gm.carte_mano_nord_tavolo->child_count(), 11u);
+    EXPECT_EQ(gm.scena.carte_mano_giocatore_tavolo.child_count(), 11u);
+    EXPECT_EQ(gm.scena.carte_mano_nord_tavolo.child_count(), 11u);
     EXPECT_EQ(carte_in_scena(), 107u);
     EXPECT_FALSE(platform::log::contains("prepara_nuova_smazzata"));
     EXPECT_EQ(platform::http::in_flight(), 0u);
@@ -91,7 +91,8 @@ TEST_F(ProssimaSmazzataTest, TwoPlayersOnlineThePlayerAtPositionTwoOpensEveryLat
         EXPECT_EQ(gm.is_scheduled("controlla_carte_avversario"), nord_prima);
         EXPECT_EQ(ascoltatori_pila(), nord_prima ? 0u : 1u);
         fine_distribuzione();
-        EXPECT_EQ(gm.btn_deck_tavolo->get_component<platform::Button>()->interactable, !nord_prima);
+        EXPECT_EQ(gm.scena.btn_deck_tavolo.get_component<platform::Button>()->interactable,
+                  !nord_prima);
     }
 }
 
@@ -121,8 +122,8 @@ TEST_F(ProssimaSmazzataTest, FourPlayersThePlayerAtPositionOneOpensEveryLaterHan
         // mover is polled every 5 s.
         EXPECT_EQ(ascoltatori_pila(), c.primo == 1 ? 1u : 0u);
         EXPECT_EQ(gm.is_scheduled("controlla_carte_avversario4"), c.primo != 1);
-        EXPECT_EQ(gm.timer->rect().local_scale.x, c.timer_visibile ? 1.0f : 0.0f);
-        EXPECT_EQ(gm.nome_avatar_nord->text(), c.posizione == 1 ? "Tre" : "Uno");
+        EXPECT_EQ(gm.scena.timer.rect().local_scale.x, c.timer_visibile ? 1.0f : 0.0f);
+        EXPECT_EQ(gm.scena.nome_avatar_nord.text(), c.posizione == 1 ? "Tre" : "Uno");
     }
 }
 

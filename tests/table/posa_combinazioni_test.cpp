@@ -20,19 +20,19 @@ TEST_F(CombinazioniTest, NewMeldAndAdditionLandOnTheOwnSideInOrder) {
               (std::vector<std::string>{"09_fiori_blue", "06_cuori_blue"}));
     engine.step_seconds(2);
 
-    ASSERT_EQ(gm.giocate_sud_nord->child_count(), 1u);
-    EXPECT_EQ(gm.giocate_est_ovest->child_count(), 0u);
+    ASSERT_EQ(gm.scena.giocate_sud_nord.child_count(), 1u);
+    EXPECT_EQ(gm.scena.giocate_est_ovest.child_count(), 0u);
     SceneObject& lista = pannello(0);
     EXPECT_EQ(lista.name(), "panel_lista(Clone)");
     EXPECT_EQ(nomi(&lista),
               (std::vector<std::string>{"05_cuori_rosso", "04_cuori_rosso", "03_cuori_rosso"}));
-    EXPECT_EQ(nomi(gm.carte_mano_giocatore_tavolo),
+    EXPECT_EQ(nomi(&gm.scena.carte_mano_giocatore_tavolo),
               (std::vector<std::string>{"09_fiori_blue", "06_cuori_blue"}));
     for (const auto& c : lista.children()) {
         EXPECT_FALSE(c->get_component<dragable>()->cliccked);
         EXPECT_EQ(c->get_component<platform::Button>()->listener_count(), 1u);
     }
-    EXPECT_EQ(gm.punti_giocatore->text(), "Uno: 15");
+    EXPECT_EQ(gm.scena.punti_giocatore.text(), "Uno: 15");
 
     // An addition by the tap on the meld; a tap on any of its cards is one.
     alza({mano[4]});
@@ -40,10 +40,10 @@ TEST_F(CombinazioniTest, NewMeldAndAdditionLandOnTheOwnSideInOrder) {
     engine.step_seconds(2);
     EXPECT_EQ(nomi(&lista), (std::vector<std::string>{"06_cuori_blue", "05_cuori_rosso",
                                                       "04_cuori_rosso", "03_cuori_rosso"}));
-    EXPECT_EQ(gm.giocate_sud_nord->child_count(), 1u);
+    EXPECT_EQ(gm.scena.giocate_sud_nord.child_count(), 1u);
     EXPECT_EQ(codici_di(gm.in_corso.ottobre22_carte_mano_giocatore),
               (std::vector<std::string>{"09_fiori_blue"}));
-    EXPECT_EQ(gm.punti_giocatore->text(), "Uno: 20");
+    EXPECT_EQ(gm.scena.punti_giocatore.text(), "Uno: 20");
 }
 
 TEST_F(CombinazioniTest,
@@ -64,22 +64,22 @@ TEST_F(CombinazioniTest,
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         GameManager& gm = avvia();
-        metti_carte(*gm.giocate_sud_nord, {}, true);
+        metti_carte(gm.scena.giocate_sud_nord, {}, true);
         auto mano = metti_mano(
             {"07_picche_rosso", "08_picche_rosso", "09_picche_rosso", "10_picche_rosso"});
         alza({mano[1], mano[2], mano[3]});
         nuova_giocata();
         engine.step_seconds(2);
-        ASSERT_EQ(gm.giocate_sud_nord->child_count(), 1u);
+        ASSERT_EQ(gm.scena.giocate_sud_nord.child_count(), 1u);
         SceneObject& lista = pannello(0);
-        if (c.altra_parte) lista.set_parent(*gm.giocate_est_ovest, true);
+        if (c.altra_parte) lista.set_parent(gm.scena.giocate_est_ovest, true);
         if (c.alzata) alza({mano[0]});
         GameManager::giocatore_attivo = c.giocatore_attivo;
         GameManager::giocatore_ha_pescato_o_raccolto = c.pescato;
         gm.ottobre22_gestisci_aggiunta_carte_in_lista_btn(lista);
         engine.step_seconds(2);
         EXPECT_EQ(lista.child_count(), 3u);
-        EXPECT_EQ(mano[0]->parent(), gm.carte_mano_giocatore_tavolo);
+        EXPECT_EQ(mano[0]->parent(), &gm.scena.carte_mano_giocatore_tavolo);
         EXPECT_EQ(mano[0]->get_component<dragable>()->cliccked, c.alzata);
         EXPECT_EQ(gm.in_corso.ottobre22_carte_mano_giocatore.size(), 1u);
     }
@@ -107,7 +107,7 @@ TEST_F(CombinazioniTest, RefusedMeldBouncesBackIntoTheHand) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         GameManager& gm = avvia({.reale = c.reale});
-        metti_carte(*gm.giocate_sud_nord, {}, true);
+        metti_carte(gm.scena.giocate_sud_nord, {}, true);
         std::vector<std::string> codici = c.carte;
         codici.insert(codici.begin() + 1, "11_quadri_blue");
         auto mano = metti_mano(codici);
@@ -116,16 +116,16 @@ TEST_F(CombinazioniTest, RefusedMeldBouncesBackIntoTheHand) {
         nuova_giocata();
         engine.step_seconds(3);
         if (c.posata) {
-            EXPECT_EQ(gm.giocate_sud_nord->child_count(), 1u);
+            EXPECT_EQ(gm.scena.giocate_sud_nord.child_count(), 1u);
             EXPECT_EQ(gm.in_corso.ottobre22_carte_mano_giocatore.size(), 1u);
             continue;
         }
-        EXPECT_EQ(suonato(gm.suono_rimbalzo), 1);
-        EXPECT_EQ(gm.giocate_sud_nord->child_count(), 0u);
+        EXPECT_EQ(suonato(&gm.scena.suono_rimbalzo), 1);
+        EXPECT_EQ(gm.scena.giocate_sud_nord.child_count(), 0u);
         // Every card back in the hand and lowered; the model untouched.
-        EXPECT_EQ(gm.carte_mano_giocatore_tavolo->child_count(), 4u);
+        EXPECT_EQ(gm.scena.carte_mano_giocatore_tavolo.child_count(), 4u);
         for (SceneObject* o : mano) {
-            EXPECT_EQ(o->parent(), gm.carte_mano_giocatore_tavolo);
+            EXPECT_EQ(o->parent(), &gm.scena.carte_mano_giocatore_tavolo);
             EXPECT_FALSE(o->get_component<dragable>()->cliccked);
             EXPECT_NEAR(o->rect().size().x, gm.dimensione_carta_mano_giocatore.x, 1e-3);
         }
@@ -142,12 +142,12 @@ TEST_F(CombinazioniTest, LastCardNeedsABurracoAndTheMeldItselfCanBeIt) {
     alza({mano[1], mano[2], mano[3]});
     nuova_giocata();
     engine.step_seconds(3);
-    EXPECT_EQ(gm.giocate_sud_nord->child_count(), 0u);
-    EXPECT_EQ(gm.warning_info->text(), gm.non_puoi_chiudere_burraco);
+    EXPECT_EQ(gm.scena.giocate_sud_nord.child_count(), 0u);
+    EXPECT_EQ(gm.scena.warning_info.text(), gm.non_puoi_chiudere_burraco);
     EXPECT_EQ(codici_di(gm.in_corso.ottobre22_carte_mano_giocatore),
               (std::vector<std::string>{"03_fiori_rosso", "05_cuori_rosso", "04_cuori_rosso",
                                         "03_cuori_rosso"}));
-    EXPECT_EQ(gm.carte_mano_giocatore_tavolo->child_count(), 4u);
+    EXPECT_EQ(gm.scena.carte_mano_giocatore_tavolo.child_count(), 4u);
 
     // The same with a meld that is itself the side's first burraco: laid.
     auto seconda =
@@ -156,7 +156,7 @@ TEST_F(CombinazioniTest, LastCardNeedsABurracoAndTheMeldItselfCanBeIt) {
     alza({seconda.begin() + 1, seconda.end()});
     nuova_giocata();
     engine.step_seconds(3);
-    EXPECT_EQ(gm.giocate_sud_nord->child_count(), 1u);
+    EXPECT_EQ(gm.scena.giocate_sud_nord.child_count(), 1u);
     EXPECT_TRUE(gm.in_corso.burraco_sud_fatto);
     EXPECT_EQ(codici_di(gm.in_corso.ottobre22_carte_mano_giocatore),
               (std::vector<std::string>{"03_fiori_rosso"}));
@@ -188,7 +188,7 @@ TEST_F(CombinazioniTest, BurracoSetsTheSideFlagAndPlaysItsSoundOnceInAHand) {
         SCOPED_TRACE(c.nome);
         GameManager& gm = avvia(
             {.giocatori = c.giocatori, .contro_computer = c.giocatori == 2, .reale = c.reale});
-        metti_carte(*gm.giocate_sud_nord, {}, true);
+        metti_carte(gm.scena.giocate_sud_nord, {}, true);
         std::vector<std::string> codici = c.carte;
         for (const std::string& k : c.carte) {
             std::string altro = k;
@@ -208,13 +208,13 @@ TEST_F(CombinazioniTest, BurracoSetsTheSideFlagAndPlaysItsSoundOnceInAHand) {
         alza({mano.begin() + 7, mano.begin() + 14});
         nuova_giocata();
         engine.step_seconds(3);
-        ASSERT_EQ(gm.giocate_sud_nord->child_count(), 2u);
+        ASSERT_EQ(gm.scena.giocate_sud_nord.child_count(), 2u);
         EXPECT_EQ(
             c.giocatori == 4 ? gm.in_corso.burraco_sud_nord_fatto : gm.in_corso.burraco_sud_fatto,
             c.bandiera);
         EXPECT_FALSE(c.giocatori == 4 ? gm.in_corso.burraco_sud_fatto
                                       : gm.in_corso.burraco_sud_nord_fatto);
-        EXPECT_EQ(suonato(gm.burraco_sound), c.suoni);
+        EXPECT_EQ(suonato(&gm.scena.burraco_sound), c.suoni);
     }
 }
 
@@ -222,7 +222,7 @@ TEST_F(CombinazioniTest, MeldThatEmptiesTheHandTakesThePotOnTheFlyAndKeepsTheTur
     GameManager& gm = avvia();
     auto mano = metti_mano({"13_cuori_rosso", "12_cuori_rosso", "11_cuori_rosso", "10_cuori_rosso",
                             "09_cuori_rosso", "08_cuori_rosso", "07_cuori_rosso"});
-    const std::size_t nel_pozzetto = gm.pozzetto2_tavolo->child_count();
+    const std::size_t nel_pozzetto = gm.scena.pozzetto2_tavolo.child_count();
     ASSERT_GT(nel_pozzetto, 0u);
     alza(mano);
     nuova_giocata();

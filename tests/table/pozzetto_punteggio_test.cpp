@@ -54,7 +54,7 @@ class PozzettoPunteggio : public TableTest {
         GameManager::UseHScore = false;
         gm_ = &carica({1080, 1920}, giocatori);
         // The four-player deal follows the dealer choice.
-        for (int i = 0; i < 60 && gm_->pozzetto1_tavolo->child_count() < 11; ++i)
+        for (int i = 0; i < 60 && gm_->scena.pozzetto1_tavolo.child_count() < 11; ++i)
             engine.step_seconds(0.5);
         engine.step_seconds(0.5);
         return *gm_;
@@ -70,10 +70,10 @@ class PozzettoPunteggio : public TableTest {
     std::vector<SceneObject*> metti(SceneObject& area, const codici& carte) {
         std::vector<SceneObject*> fatte;
         for (const std::string& c : carte) {
-            SceneObject& o = platform::instantiate(*gm_->cardPrefab, area);
+            SceneObject& o = platform::instantiate(gm_->scena.cardPrefab, area);
             o.set_name(c);
             fatte.push_back(&o);
-            if (&area == gm_->carte_mano_giocatore_tavolo) {
+            if (&area == &gm_->scena.carte_mano_giocatore_tavolo) {
                 o.get_component<selectable_vek>()->faceUp = true;
                 gm_->in_corso.ottobre22_carte_mano_giocatore.push_back(*common::carta_da_codice(c));
             }
@@ -84,7 +84,7 @@ class PozzettoPunteggio : public TableTest {
 
     // A meld panel of these cards in a meld area.
     void posa(SceneObject* area, const codici& carte, bool pulito = false) {
-        SceneObject& lista = platform::instantiate(*gm_->Panel_lista, *area);
+        SceneObject& lista = platform::instantiate(gm_->scena.Panel_lista, *area);
         lista.get_component<dropzone_lista>()->burraco_pulito = pulito;
         metti(lista, carte);
     }
@@ -96,10 +96,12 @@ class PozzettoPunteggio : public TableTest {
     }
 
     std::string titolo() const {
-        return testo(gm_->panel_punteggio->child(0)->get_component<platform::Text>());
+        return testo(gm_->scena.panel_punteggio.child(0)->get_component<platform::Text>());
     }
-    std::string warning() const { return testo(gm_->warning_info); }
-    bool warning_visibile() const { return gm_->warning_info->object().parent()->active_self(); }
+    std::string warning() const { return testo(&gm_->scena.warning_info); }
+    bool warning_visibile() const {
+        return gm_->scena.warning_info.object().parent()->active_self();
+    }
 
     void alza(SceneObject& c) { c.get_component<dragable>()->cliccked = true; }
 
@@ -123,24 +125,25 @@ TEST_F(PozzettoPunteggio, HandClosedBySudShowsBothBlocksAndTotals) {
         SCOPED_TRACE(c.nome);
         SetUp();
         GameManager& gm = tavolo();
-        svuota(gm.carte_mano_giocatore_tavolo, true);
-        svuota(gm.carte_mano_nord_tavolo);
-        posa(gm.giocate_sud_nord,
+        svuota(&gm.scena.carte_mano_giocatore_tavolo, true);
+        svuota(&gm.scena.carte_mano_nord_tavolo);
+        posa(&gm.scena.giocate_sud_nord,
              {"08_cuori_rosso", "09_cuori_rosso", "10_cuori_rosso", "11_cuori_rosso",
               "12_cuori_rosso", "13_cuori_rosso", "01_cuori_rosso"},
              true);
-        posa(gm.giocate_sud_nord, {"05_fiori_rosso", "05_quadri_rosso", "05_cuori_blue",
-                                   "05_picche_blue", "05_fiori_blue"});
+        posa(&gm.scena.giocate_sud_nord, {"05_fiori_rosso", "05_quadri_rosso", "05_cuori_blue",
+                                          "05_picche_blue", "05_fiori_blue"});
         // Nord: 150 on the table; a king, a 5 and a joker in hand (45).
-        posa(gm.giocate_est_ovest, {"10_fiori_blue", "10_quadri_blue", "10_picche_rosso",
-                                    "10_cuori_blue", "10_fiori_rosso"});
-        posa(gm.giocate_est_ovest, {"10_fiori_blue", "10_quadri_blue", "10_picche_rosso",
-                                    "10_cuori_blue", "10_fiori_rosso"});
-        posa(gm.giocate_est_ovest,
+        posa(&gm.scena.giocate_est_ovest, {"10_fiori_blue", "10_quadri_blue", "10_picche_rosso",
+                                           "10_cuori_blue", "10_fiori_rosso"});
+        posa(&gm.scena.giocate_est_ovest, {"10_fiori_blue", "10_quadri_blue", "10_picche_rosso",
+                                           "10_cuori_blue", "10_fiori_rosso"});
+        posa(&gm.scena.giocate_est_ovest,
              {"05_fiori_blue", "05_quadri_blue", "05_picche_rosso", "05_cuori_blue",
               "05_fiori_rosso", "05_fiori_blue", "05_quadri_blue", "05_picche_rosso",
               "05_cuori_blue", "05_fiori_rosso"});
-        metti(*gm.carte_mano_nord_tavolo, {"13_fiori_blue", "05_quadri_blue", "15_jolly1_rosso"});
+        metti(gm.scena.carte_mano_nord_tavolo,
+              {"13_fiori_blue", "05_quadri_blue", "15_jolly1_rosso"});
         ASSERT_EQ(gm.calcola_punteggio_tutte_le_liste(), 300);
         ASSERT_EQ(gm.calcola_punteggio_tutte_le_liste_nord(), 150);
         gm.pozzetti.giocatore_sud_pozzetto_preso = true;
@@ -158,18 +161,18 @@ TEST_F(PozzettoPunteggio, HandClosedBySudShowsBothBlocksAndTotals) {
             ": 150" + nord_extra + "\n" + gm.punti_mano_str + ": 45" + "\n" + gm.totale_smazzata +
             ": " + std::to_string(c.mano_nord) + "\n" + gm.precedenti_smazzate + ": 0" + "\n" +
             gm.totale_partita + ": " + std::to_string(c.totale_nord);
-        EXPECT_EQ(gm.punteggi_parziali_giocatore->text(), atteso);
+        EXPECT_EQ(gm.scena.punteggi_parziali_giocatore.text(), atteso);
         EXPECT_EQ(titolo(), gm.hai_chiuso_str);
-        EXPECT_TRUE(gm.panel_punteggio->active_self());
-        EXPECT_FALSE(gm.panel_giocatore->active_self());
-        EXPECT_FALSE(gm.panel_giocatore_nord->active_self());
-        EXPECT_FALSE(gm.button_msg->active_self());
+        EXPECT_TRUE(gm.scena.panel_punteggio.active_self());
+        EXPECT_FALSE(gm.scena.panel_giocatore.active_self());
+        EXPECT_FALSE(gm.scena.panel_giocatore_nord.active_self());
+        EXPECT_FALSE(gm.scena.button_msg.active_self());
         EXPECT_EQ(gm.punti_giocatore_sud, 400);
         EXPECT_EQ(gm.punti_giocatore_sud_precedenti_smazzate, 400);
         EXPECT_EQ(gm.punti_giocatore_nord, c.totale_nord);
         EXPECT_EQ(gm.punti_giocatore_nord_precedenti_smazzate, c.totale_nord);
-        EXPECT_EQ(testo(gm.punti_giocatore), "Sud: 400");
-        EXPECT_EQ(testo(gm.panel_giocatore_nord->child(2)->get_component<platform::Text>()),
+        EXPECT_EQ(testo(&gm.scena.punti_giocatore), "Sud: 400");
+        EXPECT_EQ(testo(gm.scena.panel_giocatore_nord.child(2)->get_component<platform::Text>()),
                   std::to_string(c.totale_nord));
         EXPECT_EQ(platform::settings().get_int("numero_partite_giocato"), 1);
         TearDown();
@@ -178,12 +181,12 @@ TEST_F(PozzettoPunteggio, HandClosedBySudShowsBothBlocksAndTotals) {
 
 TEST_F(PozzettoPunteggio, HandClosedByNordCanGoNegativeAndAddsToThePreviousTotal) {
     GameManager& gm = tavolo();
-    svuota(gm.carte_mano_giocatore_tavolo, true);
-    svuota(gm.carte_mano_nord_tavolo);
+    svuota(&gm.scena.carte_mano_giocatore_tavolo, true);
+    svuota(&gm.scena.carte_mano_nord_tavolo);
     // Sud: 40 on the table, no pot, 60 in hand (a joker and three 10s).
-    posa(gm.giocate_sud_nord,
+    posa(&gm.scena.giocate_sud_nord,
          {"10_fiori_blue", "10_quadri_blue", "10_picche_rosso", "10_cuori_blue"});
-    metti(*gm.carte_mano_giocatore_tavolo,
+    metti(gm.scena.carte_mano_giocatore_tavolo,
           {"15_jolly1_rosso", "10_fiori_rosso", "10_quadri_rosso", "10_cuori_rosso"});
     gm.pozzetti.giocatore_nord_pozzetto_preso = true;
     gm.punti_giocatore_sud_precedenti_smazzate = 200;
@@ -192,7 +195,7 @@ TEST_F(PozzettoPunteggio, HandClosedByNordCanGoNegativeAndAddsToThePreviousTotal
     gm.calcolo_punteggi(3);
 
     EXPECT_EQ(titolo(), "Nemo " + gm.ha_chiuso_str);
-    const std::string& foglio = gm.punteggi_parziali_giocatore->text();
+    const std::string& foglio = gm.scena.punteggi_parziali_giocatore.text();
     EXPECT_NE(foglio.find(gm.mancato_pozzetto + " -100\n" + gm.punti_mano_str + ": 60\n" +
                           gm.totale_smazzata + ": -120\n" + gm.precedenti_smazzate + ": 200\n" +
                           gm.totale_partita + ": 80"),
@@ -200,17 +203,17 @@ TEST_F(PozzettoPunteggio, HandClosedByNordCanGoNegativeAndAddsToThePreviousTotal
         << foglio;
     EXPECT_EQ(gm.punti_giocatore_sud, 80);
     EXPECT_EQ(gm.punti_giocatore_nord, 150);
-    EXPECT_EQ(testo(gm.punti_giocatore), "Sud: 80");
+    EXPECT_EQ(testo(&gm.scena.punti_giocatore), "Sud: 80");
 }
 
 TEST_F(PozzettoPunteggio, ExhaustedStockScoresTableAndMissedPotsOnlyAndPreparesTheNextHand) {
     GameManager& gm = tavolo();
     // Sud: no pot, 80 on the table; nord: its pot, 120; cards in both hands
     // count for nothing.
-    posa(gm.giocate_sud_nord,
+    posa(&gm.scena.giocate_sud_nord,
          {"10_fiori_blue", "10_quadri_blue", "10_picche_rosso", "10_cuori_blue", "10_fiori_rosso",
           "10_quadri_rosso", "10_cuori_rosso", "10_picche_blue"});
-    posa(gm.giocate_est_ovest,
+    posa(&gm.scena.giocate_est_ovest,
          {"12_fiori_blue", "12_quadri_blue", "12_picche_rosso", "12_cuori_blue", "12_fiori_rosso",
           "12_quadri_rosso", "12_cuori_rosso", "12_picche_blue", "13_fiori_blue", "13_quadri_blue",
           "13_picche_rosso", "13_cuori_blue"});
@@ -226,11 +229,11 @@ TEST_F(PozzettoPunteggio, ExhaustedStockScoresTableAndMissedPotsOnlyAndPreparesT
                                ": -20" + "\n\n" + blu("Nemo") + "\n" + gm.punti_in_terra + ": 120" +
                                "\n" + gm.totale_smazzata + ": 120" + "\n" + gm.precedenti_smazzate +
                                ": 0" + "\n" + gm.totale_partita + ": 120";
-    EXPECT_EQ(gm.punteggi_parziali_giocatore->text(), atteso);
+    EXPECT_EQ(gm.scena.punteggi_parziali_giocatore.text(), atteso);
     EXPECT_EQ(titolo(), gm.carte_nel_mazzo_esaurite_str);
     EXPECT_EQ(gm.punti_giocatore_sud, -20);
     EXPECT_EQ(gm.punti_giocatore_nord_precedenti_smazzate, 120);
-    EXPECT_EQ(testo(gm.punti_giocatore), "Sud: -20");
+    EXPECT_EQ(testo(&gm.scena.punti_giocatore), "Sud: -20");
     // Not a close: the review counter stays as it was.
     EXPECT_FALSE(platform::settings().has_key("numero_partite_giocato"));
     EXPECT_EQ(platform::review::requests(), recensioni);
@@ -238,7 +241,7 @@ TEST_F(PozzettoPunteggio, ExhaustedStockScoresTableAndMissedPotsOnlyAndPreparesT
     EXPECT_TRUE(gm.in_corso.controlla_carte_avversario4_bloccato);
     EXPECT_TRUE(gm.in_corso.smazzata_terminata);
     EXPECT_FALSE(GameManager::is_gameover);
-    EXPECT_TRUE(gm.Button_continua_panel_punteggio->active_self());
+    EXPECT_TRUE(gm.scena.Button_continua_panel_punteggio.active_self());
     EXPECT_EQ(GameManager::giocatore_attivo, 3);
     EXPECT_TRUE(platform::log::contains("partita_finita con fine carte: False"));
 }
@@ -292,7 +295,7 @@ TEST_F(PozzettoPunteggio, MatchEndRuleStatisticsAndHistory) {
         const auto storico = rules::leggi_storico(platform::settings().get_string("Scores"));
         if (!c.finita) {
             EXPECT_EQ(storico.size(), 1u);
-            EXPECT_TRUE(gm.abbandona_btn->active_self());
+            EXPECT_TRUE(gm.scena.abbandona_btn.active_self());
             TearDown();
             continue;
         }
@@ -301,11 +304,11 @@ TEST_F(PozzettoPunteggio, MatchEndRuleStatisticsAndHistory) {
                                       "01/01/2026 01:02", "Ne,mo;50%"}));
         EXPECT_EQ(storico[1], (codici{"1", "2", "01/12/2025 10:00", "Prima"}));
         EXPECT_EQ(titolo(), c.vinta ? gm.hai_vinto_str : gm.hai_perso_str);
-        EXPECT_FALSE(gm.Button_continua_panel_punteggio->active_self());
-        EXPECT_FALSE(gm.abbandona_btn->active_self());
-        EXPECT_EQ(gm.native_share_btn->active_self(), c.vinta);
-        EXPECT_EQ(gm.monete_image->active_self(), c.vinta);
-        EXPECT_FALSE(gm.button_rivincita->active_self());
+        EXPECT_FALSE(gm.scena.Button_continua_panel_punteggio.active_self());
+        EXPECT_FALSE(gm.scena.abbandona_btn.active_self());
+        EXPECT_EQ(gm.scena.native_share_btn.active_self(), c.vinta);
+        EXPECT_EQ(gm.scena.monete_image.active_self(), c.vinta);
+        EXPECT_FALSE(gm.scena.button_rivincita.active_self());
         TearDown();
     }
 }
@@ -329,8 +332,8 @@ TEST_F(PozzettoPunteggio, LostMatchPostsFourGForAMissingNameButKeepsItEmptyInThe
 
 TEST_F(PozzettoPunteggio, ClosingByTheLastDiscardSettlesAndCanEndTheMatch) {
     GameManager& gm = tavolo();
-    svuota(gm.carte_mano_giocatore_tavolo, true);
-    SceneObject& ultima = *metti(*gm.carte_mano_giocatore_tavolo, {"07_quadri_rosso"}).front();
+    svuota(&gm.scena.carte_mano_giocatore_tavolo, true);
+    SceneObject& ultima = *metti(gm.scena.carte_mano_giocatore_tavolo, {"07_quadri_rosso"}).front();
     gm.pozzetti.giocatore_sud_pozzetto_preso = true;
     gm.in_corso.burraco_sud_fatto = true;
     GameManager::giocatore_ha_pescato_o_raccolto = true;
@@ -358,8 +361,8 @@ TEST_F(PozzettoPunteggio, ScorePanelExitAndBackReturnToTheScoreList) {
         gm.calcolo_punteggi_fine_carte();
         ASSERT_TRUE(GameManager::is_gameover);
         NetworkManager::openscorepanel = 3;
-        SceneObject* b =
-            gm.panel_punteggio->find_child(esci ? "esci_punteggio_btn" : "indietro_punteggio_btn");
+        SceneObject* b = gm.scena.panel_punteggio.find_child(esci ? "esci_punteggio_btn"
+                                                                  : "indietro_punteggio_btn");
         ASSERT_NE(b, nullptr);
         engine.input().tap(b->rect().world_position());
         engine.step();
@@ -376,7 +379,7 @@ TEST_F(PozzettoPunteggio, ScorePanelExitAndBackReturnToTheScoreList) {
 
 TEST_F(PozzettoPunteggio, MeldClosingChecksRefuseWithTheirWarning) {
     GameManager& gm = tavolo();
-    svuota(gm.carte_mano_giocatore_tavolo, true);
+    svuota(&gm.scena.carte_mano_giocatore_tavolo, true);
     // Before the pot every meld passes.
     EXPECT_TRUE(gm.ottobre22_verifica_chiusura_al_volo_ultima_mano(false));
     gm.pozzetti.giocatore_sud_pozzetto_preso = true;
@@ -415,30 +418,30 @@ TEST_F(PozzettoPunteggio, LastDiscardWithThePotIsRefusedUnlessItCloses) {
         SCOPED_TRACE(c.nome);
         SetUp();
         GameManager& gm = tavolo();
-        svuota(gm.carte_mano_giocatore_tavolo, true);
-        SceneObject& ultima = *metti(*gm.carte_mano_giocatore_tavolo, {c.ultima}).front();
+        svuota(&gm.scena.carte_mano_giocatore_tavolo, true);
+        SceneObject& ultima = *metti(gm.scena.carte_mano_giocatore_tavolo, {c.ultima}).front();
         gm.pozzetti.giocatore_sud_pozzetto_preso = true;
         gm.in_corso.burraco_sud_fatto = c.burraco;
-        const std::size_t pila = gm.carte_in_terra_tavolo->child_count();
+        const std::size_t pila = gm.scena.carte_in_terra_tavolo.child_count();
         alza(ultima);
 
         gm.gestisci_scarto_carta_btn();
         engine.step_seconds(1);
 
         if (c.rifiutato) {
-            EXPECT_EQ(gm.carte_mano_giocatore_tavolo->child_count(), 1u);
+            EXPECT_EQ(gm.scena.carte_mano_giocatore_tavolo.child_count(), 1u);
             EXPECT_EQ(gm.in_corso.ottobre22_carte_mano_giocatore.size(), 1u);
-            EXPECT_EQ(gm.carte_in_terra_tavolo->child_count(), pila);
+            EXPECT_EQ(gm.scena.carte_in_terra_tavolo.child_count(), pila);
             EXPECT_EQ(warning(),
                       c.burraco ? gm.non_puoi_chiudere_matta : gm.non_puoi_chiudere_burraco);
-            EXPECT_FALSE(gm.panel_punteggio->active_self());
+            EXPECT_FALSE(gm.scena.panel_punteggio.active_self());
             EXPECT_EQ(GameManager::giocatore_attivo, 1);
             // The player can still discard another card after drawing one.
-            EXPECT_EQ(ultima.parent(), gm.carte_mano_giocatore_tavolo);
+            EXPECT_EQ(ultima.parent(), &gm.scena.carte_mano_giocatore_tavolo);
         } else {
-            EXPECT_EQ(gm.carte_mano_giocatore_tavolo->child_count(), 0u);
-            EXPECT_EQ(gm.carte_in_terra_tavolo->child_count(), pila + 1);
-            EXPECT_TRUE(gm.panel_punteggio->active_self());
+            EXPECT_EQ(gm.scena.carte_mano_giocatore_tavolo.child_count(), 0u);
+            EXPECT_EQ(gm.scena.carte_in_terra_tavolo.child_count(), pila + 1);
+            EXPECT_TRUE(gm.scena.panel_punteggio.active_self());
             EXPECT_EQ(titolo(), gm.hai_chiuso_str);
         }
         TearDown();
@@ -450,9 +453,9 @@ TEST_F(PozzettoPunteggio, LastDiscardWithThePotIsRefusedUnlessItCloses) {
 TEST_F(PozzettoPunteggio, SudTakesPotTwoAfterDiscardingItsLastCard) {
     GameManager& gm = tavolo(/*online=*/true);
     GameManager::autoreorder = false;
-    svuota(gm.carte_mano_giocatore_tavolo, true);
-    SceneObject& ultima = *metti(*gm.carte_mano_giocatore_tavolo, {"07_quadri_rosso"}).front();
-    const codici pozzetto = nomi(gm.pozzetto2_tavolo);
+    svuota(&gm.scena.carte_mano_giocatore_tavolo, true);
+    SceneObject& ultima = *metti(gm.scena.carte_mano_giocatore_tavolo, {"07_quadri_rosso"}).front();
+    const codici pozzetto = nomi(&gm.scena.pozzetto2_tavolo);
     ASSERT_EQ(pozzetto.size(), 11u);
     alza(ultima);
 
@@ -460,14 +463,14 @@ TEST_F(PozzettoPunteggio, SudTakesPotTwoAfterDiscardingItsLastCard) {
     EXPECT_TRUE(gm.pozzetti.giocatore_sud_pozzetto_preso);
     EXPECT_TRUE(gm.pozzetti.pozzetto_numero_2_preso);
     EXPECT_FALSE(gm.pozzetti.pozzetto_in_movimento);  // sud's pick-up holds nothing up
-    EXPECT_TRUE(gm.pozzetto_preso_spia->active_self());
+    EXPECT_TRUE(gm.scena.pozzetto_preso_spia.active_self());
     EXPECT_EQ(gm.in_corso.ottobre22_carte_mano_giocatore.size(), 11u);
     engine.step_seconds(1.5);
 
-    EXPECT_EQ(gm.pozzetto2_tavolo->child_count(), 0u);
-    EXPECT_EQ(gm.pozzetto1_tavolo->child_count(), 11u);
-    EXPECT_EQ(nomi(gm.carte_mano_giocatore_tavolo), pozzetto);
-    for (const auto& c : gm.carte_mano_giocatore_tavolo->children()) {
+    EXPECT_EQ(gm.scena.pozzetto2_tavolo.child_count(), 0u);
+    EXPECT_EQ(gm.scena.pozzetto1_tavolo.child_count(), 11u);
+    EXPECT_EQ(nomi(&gm.scena.carte_mano_giocatore_tavolo), pozzetto);
+    for (const auto& c : gm.scena.carte_mano_giocatore_tavolo.children()) {
         EXPECT_TRUE(c->get_component<selectable_vek>()->faceUp);
         EXPECT_FALSE(c->get_component<dragable>()->enabled());
         EXPECT_FALSE(c->get_component<dragable>()->cliccked);
@@ -485,23 +488,23 @@ TEST_F(PozzettoPunteggio, SudTakesPotTwoAfterDiscardingItsLastCard) {
     EXPECT_FALSE(gm.pozzetti.giocatore_nord_pozzetto_preso);
     EXPECT_FALSE(gm.pozzetti.pozzetto_in_movimento);
     engine.step_seconds(1.5);
-    EXPECT_EQ(gm.pozzetto1_tavolo->child_count(), 11u);
-    EXPECT_EQ(gm.carte_mano_giocatore_tavolo->child_count(), 11u);
+    EXPECT_EQ(gm.scena.pozzetto1_tavolo.child_count(), 11u);
+    EXPECT_EQ(gm.scena.carte_mano_giocatore_tavolo.child_count(), 11u);
     EXPECT_TRUE(gm.pozzetti.pozzetto_numero_2_preso);
 }
 
 TEST_F(PozzettoPunteggio, SudTakesItsPotOnTheFlyAndKeepsPlaying) {
     GameManager& gm = tavolo();
-    svuota(gm.carte_mano_giocatore_tavolo, true);
+    svuota(&gm.scena.carte_mano_giocatore_tavolo, true);
     engine.step();
     ASSERT_EQ(gm.ottobre22_controlla_pozzetto(true, 1), "pozzetto_al_volo");
-    const codici pozzetto = nomi(gm.pozzetto2_tavolo);
+    const codici pozzetto = nomi(&gm.scena.pozzetto2_tavolo);
 
     gm.prende_pozzetto(2, 1, true);
     engine.step_seconds(1.5);
 
-    EXPECT_EQ(nomi(gm.carte_mano_giocatore_tavolo), pozzetto);
-    for (const auto& c : gm.carte_mano_giocatore_tavolo->children())
+    EXPECT_EQ(nomi(&gm.scena.carte_mano_giocatore_tavolo), pozzetto);
+    for (const auto& c : gm.scena.carte_mano_giocatore_tavolo.children())
         EXPECT_TRUE(c->get_component<dragable>()->enabled());
     EXPECT_FALSE(platform::log::contains("ha_preso_pozzetto"));
     EXPECT_EQ(GameManager::giocatore_attivo, 1);
@@ -511,10 +514,10 @@ TEST_F(PozzettoPunteggio, SudTakesItsPotOnTheFlyAndKeepsPlaying) {
 
 TEST_F(PozzettoPunteggio, NordTakesTheFirstPotAfterItsDiscardAndSudTheSecond) {
     GameManager& gm = tavolo();
-    svuota(gm.carte_mano_nord_tavolo);
-    SceneObject& ultima = *metti(*gm.carte_mano_nord_tavolo, {"09_picche_blue"}).front();
-    const codici pozzetto2 = nomi(gm.pozzetto2_tavolo);
-    const codici pozzetto1 = nomi(gm.pozzetto1_tavolo);
+    svuota(&gm.scena.carte_mano_nord_tavolo);
+    SceneObject& ultima = *metti(gm.scena.carte_mano_nord_tavolo, {"09_picche_blue"}).front();
+    const codici pozzetto2 = nomi(&gm.scena.pozzetto2_tavolo);
+    const codici pozzetto1 = nomi(&gm.scena.pozzetto1_tavolo);
     GameManager::giocatore_attivo = 3;
 
     gm.start_routine(
@@ -524,47 +527,47 @@ TEST_F(PozzettoPunteggio, NordTakesTheFirstPotAfterItsDiscardAndSudTheSecond) {
     ASSERT_TRUE(gm.pozzetti.pozzetto_in_movimento);
     EXPECT_TRUE(gm.pozzetti.giocatore_nord_pozzetto_preso);
     EXPECT_TRUE(gm.pozzetti.pozzetto_numero_2_preso);
-    ASSERT_EQ(gm.carte_mano_nord_tavolo->child_count(), 0u);
+    ASSERT_EQ(gm.scena.carte_mano_nord_tavolo.child_count(), 0u);
     EXPECT_EQ(gm.ottobre22_controlla_pozzetto(false, 3), "giocatore_3");
     engine.step_seconds(1);
 
     EXPECT_FALSE(gm.pozzetti.pozzetto_in_movimento);
-    EXPECT_EQ(nomi(gm.carte_mano_nord_tavolo), pozzetto2);
-    for (const auto& c : gm.carte_mano_nord_tavolo->children()) {
+    EXPECT_EQ(nomi(&gm.scena.carte_mano_nord_tavolo), pozzetto2);
+    for (const auto& c : gm.scena.carte_mano_nord_tavolo.children()) {
         EXPECT_FALSE(c->get_component<selectable_vek>()->faceUp);
         EXPECT_EQ(c->rect().rotation, 0);
     }
-    EXPECT_EQ(testo(gm.nr_carte_avversario), "11");
+    EXPECT_EQ(testo(&gm.scena.nr_carte_avversario), "11");
     EXPECT_EQ(GameManager::giocatore_attivo, 1);
 
     // Sud empties its hand next: it gets pot 1.
-    svuota(gm.carte_mano_giocatore_tavolo, true);
+    svuota(&gm.scena.carte_mano_giocatore_tavolo, true);
     engine.step();
     ASSERT_EQ(gm.ottobre22_controlla_pozzetto(true, 1), "pozzetto_al_volo");
     gm.prende_pozzetto(gm.pozzetti.pozzetto_numero_2_preso ? 1 : 2, 1, true);
     EXPECT_FALSE(gm.pozzetti.pozzetto_numero_2_preso);
     engine.step_seconds(1.5);
-    EXPECT_EQ(nomi(gm.carte_mano_giocatore_tavolo), pozzetto1);
-    EXPECT_EQ(gm.pozzetto1_tavolo->child_count(), 0u);
+    EXPECT_EQ(nomi(&gm.scena.carte_mano_giocatore_tavolo), pozzetto1);
+    EXPECT_EQ(gm.scena.pozzetto1_tavolo.child_count(), 0u);
 }
 
 TEST_F(PozzettoPunteggio, ComputerTakesItsPotOnTheFlyAndMeldsAgain) {
     GameManager& gm = tavolo();
-    svuota(gm.carte_mano_nord_tavolo);
+    svuota(&gm.scena.carte_mano_nord_tavolo);
     engine.step();
     GameManager::giocatore_attivo = 3;
     ASSERT_EQ(gm.ottobre22_controlla_pozzetto(true, 3), "pozzetto_al_volo");
-    const codici pozzetto = nomi(gm.pozzetto2_tavolo);
+    const codici pozzetto = nomi(&gm.scena.pozzetto2_tavolo);
     platform::log::reset();
 
     gm.prende_pozzetto(2, 3, true);
     EXPECT_TRUE(gm.pozzetti.pozzetto_in_movimento);
-    EXPECT_FALSE(gm.pozzetto_preso_spia->active_self());
+    EXPECT_FALSE(gm.scena.pozzetto_preso_spia.active_self());
     for (int i = 0; i < 120 && gm.pozzetti.pozzetto_in_movimento; ++i) engine.step();
 
     EXPECT_FALSE(gm.pozzetti.pozzetto_in_movimento);
-    EXPECT_EQ(nomi(gm.carte_mano_nord_tavolo), pozzetto);
-    EXPECT_EQ(testo(gm.nr_carte_avversario), "11");
+    EXPECT_EQ(nomi(&gm.scena.carte_mano_nord_tavolo), pozzetto);
+    EXPECT_EQ(testo(&gm.scena.nr_carte_avversario), "11");
     engine.step_seconds(2.1);  // the melding pass opens with a pause
     EXPECT_TRUE(platform::log::contains("computer_analizza_carte: 11 carte in mano"));
 }
@@ -573,59 +576,59 @@ TEST_F(PozzettoPunteggio, ComputerTakesItsPotOnTheFlyAndMeldsAgain) {
 
 TEST_F(PozzettoPunteggio, FourPlayersPotsTurnToTheirSeatAndPairsShareTheirFlags) {
     GameManager& gm = tavolo(/*online=*/true, 4);
-    ASSERT_EQ(gm.pozzetto2_tavolo->child_count(), 11u);
-    svuota(gm.carte_mano_est_tavolo);
-    svuota(gm.carte_mano_nord_tavolo);
+    ASSERT_EQ(gm.scena.pozzetto2_tavolo.child_count(), 11u);
+    svuota(&gm.scena.carte_mano_est_tavolo);
+    svuota(&gm.scena.carte_mano_nord_tavolo);
     engine.step();
     ASSERT_EQ(gm.ottobre22_controlla_pozzetto(false, 4), "pozzetto_non_al_volo");
-    const codici pozzetto2 = nomi(gm.pozzetto2_tavolo);
+    const codici pozzetto2 = nomi(&gm.scena.pozzetto2_tavolo);
 
     gm.prende_pozzetto(2, 4, false);
     EXPECT_TRUE(gm.pozzetti.giocatore_est_ovest_pozzetto_preso);
-    EXPECT_FALSE(gm.pozzetto_preso_spia->active_self());
+    EXPECT_FALSE(gm.scena.pozzetto_preso_spia.active_self());
     // Est's flight waits a second before it leaves.
     engine.step_seconds(0.9);
     EXPECT_TRUE(gm.pozzetti.pozzetto_in_movimento);
     EXPECT_EQ(gm.ottobre22_controlla_pozzetto(false, 4), "giocatore_4");
     engine.step_seconds(1.5);
     EXPECT_FALSE(gm.pozzetti.pozzetto_in_movimento);
-    EXPECT_EQ(nomi(gm.carte_mano_est_tavolo), pozzetto2);
-    for (const auto& c : gm.carte_mano_est_tavolo->children()) {
+    EXPECT_EQ(nomi(&gm.scena.carte_mano_est_tavolo), pozzetto2);
+    for (const auto& c : gm.scena.carte_mano_est_tavolo.children()) {
         EXPECT_FALSE(c->get_component<selectable_vek>()->faceUp);
         EXPECT_EQ(c->rect().rotation, 90);
     }
-    EXPECT_EQ(testo(gm.nr_carte_avversario_est), "11");
+    EXPECT_EQ(testo(&gm.scena.nr_carte_avversario_est), "11");
     // Ovest's side already holds its pot.
     gm.prende_pozzetto(1, 2, false);
-    EXPECT_EQ(gm.pozzetto1_tavolo->child_count(), 11u);
+    EXPECT_EQ(gm.scena.pozzetto1_tavolo.child_count(), 11u);
 
     // Sud's partner melds out: pot 1, no wait, and the poll resumes once
     // it has landed.
-    const codici pozzetto1 = nomi(gm.pozzetto1_tavolo);
+    const codici pozzetto1 = nomi(&gm.scena.pozzetto1_tavolo);
     gm.cancel("controlla_carte_avversario4");
     ASSERT_EQ(gm.ottobre22_controlla_pozzetto(true, 3), "pozzetto_al_volo");
     gm.prende_pozzetto(1, 3, true);
     EXPECT_TRUE(gm.pozzetti.giocatore_sud_nord_pozzetto_preso);
-    EXPECT_TRUE(gm.pozzetto_preso_spia->active_self());
+    EXPECT_TRUE(gm.scena.pozzetto_preso_spia.active_self());
     EXPECT_FALSE(gm.pozzetti.pozzetto_numero_2_preso);
     engine.step_seconds(0.9);
     EXPECT_FALSE(gm.pozzetti.pozzetto_in_movimento);
-    EXPECT_EQ(nomi(gm.carte_mano_nord_tavolo), pozzetto1);
+    EXPECT_EQ(nomi(&gm.scena.carte_mano_nord_tavolo), pozzetto1);
     EXPECT_TRUE(gm.is_scheduled("controlla_carte_avversario4"));
 }
 
 TEST_F(PozzettoPunteggio, FourPlayersEstClosesAndThePairsHandsCountTogether) {
     GameManager& gm = tavolo(/*online=*/true, 4);
     gm.cancel("controlla_carte_avversario4");
-    gm.nome_avatar_nord->set_text("Tre");
-    gm.nome_avatar_est->set_text("Quattro");
-    gm.nome_avatar_ovest->set_text("Due");
-    for (SceneObject* a : {gm.carte_mano_giocatore_tavolo, gm.carte_mano_nord_tavolo,
-                           gm.carte_mano_est_tavolo, gm.carte_mano_ovest_tavolo})
-        svuota(a, a == gm.carte_mano_giocatore_tavolo);
-    metti(*gm.carte_mano_giocatore_tavolo, {"13_fiori_blue"});
-    metti(*gm.carte_mano_nord_tavolo, {"02_fiori_blue", "05_quadri_rosso"});
-    posa(gm.giocate_est_ovest, {"10_fiori_blue", "10_quadri_blue", "10_picche_rosso"});
+    gm.scena.nome_avatar_nord.set_text("Tre");
+    gm.scena.nome_avatar_est.set_text("Quattro");
+    gm.scena.nome_avatar_ovest.set_text("Due");
+    for (SceneObject* a : {&gm.scena.carte_mano_giocatore_tavolo, &gm.scena.carte_mano_nord_tavolo,
+                           &gm.scena.carte_mano_est_tavolo, &gm.scena.carte_mano_ovest_tavolo})
+        svuota(a, a == &gm.scena.carte_mano_giocatore_tavolo);
+    metti(gm.scena.carte_mano_giocatore_tavolo, {"13_fiori_blue"});
+    metti(gm.scena.carte_mano_nord_tavolo, {"02_fiori_blue", "05_quadri_rosso"});
+    posa(&gm.scena.giocate_est_ovest, {"10_fiori_blue", "10_quadri_blue", "10_picche_rosso"});
     gm.pozzetti.giocatore_est_ovest_pozzetto_preso = true;
     gm.pozzetti.giocatore_sud_nord_pozzetto_preso = true;
     gm.punti_giocatore_nord_precedenti_smazzate = 480;
@@ -634,14 +637,14 @@ TEST_F(PozzettoPunteggio, FourPlayersEstClosesAndThePairsHandsCountTogether) {
     gm.calcolo_punteggi(4);
 
     EXPECT_EQ(titolo(), "Quattro " + gm.ha_chiuso_str);
-    const std::string& foglio = gm.punteggi_parziali_giocatore->text();
+    const std::string& foglio = gm.scena.punteggi_parziali_giocatore.text();
     EXPECT_EQ(foglio.rfind("<color=#0000ffff><b>" + gm.sud_nord_str + "</b></color>", 0), 0u);
     EXPECT_NE(foglio.find(gm.punti_mano_str + ": 35\n" + gm.totale_smazzata + ": -35"),
               std::string::npos)
         << foglio;
     EXPECT_EQ(foglio.find(gm.punti_mano_str, foglio.find(gm.est_ovest_str)), std::string::npos);
-    EXPECT_EQ(testo(gm.punti_avversario), gm.est_ovest_str + ": 610");
-    EXPECT_EQ(testo(gm.punti_giocatore), gm.sud_nord_str + ": -35");
+    EXPECT_EQ(testo(&gm.scena.punti_avversario), gm.est_ovest_str + ": 610");
+    EXPECT_EQ(testo(&gm.scena.punti_giocatore), gm.sud_nord_str + ": -35");
 
     platform::settings().delete_key("Scores");
     ASSERT_TRUE(gm.verifica_se_partita_finita());

@@ -77,7 +77,7 @@ TEST_F(MessaggiTest, DealerChoiceFliesTheCardsInOrderToTheirSeats) {
         GameManager::posizione_al_tavolo = c.posizione;
         platform::log::reset();
         GameManager& gm = tavolo(4, mazzo_che_inizia(c.carte));
-        SceneObject* quadretto = gm.quadretto_centrale_scelta_mazziere;
+        SceneObject* quadretto = gm.scena.quadretto_centrale_scelta_mazziere.get();
         ASSERT_NE(quadretto, nullptr);
         engine.step_frames(1);
         ASSERT_EQ(GameManager::giocatore_attivo, c.primo);
@@ -140,15 +140,15 @@ TEST_F(MessaggiTest, DealerChoiceFliesTheCardsInOrderToTheirSeats) {
 
         // Then the first mover's turn is shown and the deal begins.
         audio().clear();
-        for (int frame = 0; frame < 600 && gm.quadretto_centrale_scelta_mazziere != nullptr;
-             ++frame)
+        for (int frame = 0;
+             frame < 600 && gm.scena.quadretto_centrale_scelta_mazziere.get() != nullptr; ++frame)
             engine.step_frames(1);
-        ASSERT_EQ(gm.quadretto_centrale_scelta_mazziere, nullptr);
+        ASSERT_EQ(gm.scena.quadretto_centrale_scelta_mazziere.get(), nullptr);
         engine.step_frames(1);
         EXPECT_EQ(trova("quadretto_centrale_scelta_mazziere"), nullptr);
         for (int i = 0; i < 4; ++i) EXPECT_FALSE(carte[i]) << "show card " << i << " left over";
         const bool sud = c.primo == 1;
-        EXPECT_EQ(gm.timer->rect().local_scale, sud ? (Vec2{1, 1}) : (Vec2{0, 0}));
+        EXPECT_EQ(gm.scena.timer.rect().local_scale, sud ? (Vec2{1, 1}) : (Vec2{0, 0}));
         EXPECT_EQ(gm.is_scheduled("controlla_carte_avversario4"), !sud);
         for (int seat = 1; seat <= 4; ++seat)
             EXPECT_EQ(gm.area_di(seat)->get_component<platform::Image>()->enabled(),
@@ -159,7 +159,7 @@ TEST_F(MessaggiTest, DealerChoiceFliesTheCardsInOrderToTheirSeats) {
         EXPECT_EQ(suonato, sud);
         // The same four codes are dealt again as cards of the stock.
         engine.step_seconds(1);
-        EXPECT_NE(gm.deck_tavolo->find_child(c.carte[0]), nullptr);
+        EXPECT_NE(gm.scena.deck_tavolo.find_child(c.carte[0]), nullptr);
     }
 }
 

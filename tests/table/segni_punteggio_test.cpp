@@ -21,7 +21,7 @@ std::vector<std::string> scala(int alto, int n, const std::string& seme = "cuori
 class SegniTest : public CombinazioniTest {
   protected:
     SceneObject& lista(SceneObject& area, const std::vector<std::string>& codici) {
-        SceneObject& l = platform::instantiate(*gm_->Panel_lista, area);
+        SceneObject& l = platform::instantiate(gm_->scena.Panel_lista, area);
         metti_carte(l, codici, true);
         return l;
     }
@@ -62,7 +62,7 @@ TEST_F(SegniTest, EachClassSetsItsFlagAndTurnsItsBottomCards) {
     GameManager& gm = avvia();
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.tipo);
-        SceneObject& l = lista(*gm.giocate_sud_nord, scala(13, c.carte));
+        SceneObject& l = lista(gm.scena.giocate_sud_nord, scala(13, c.carte));
         gm.assegno_burraco_alla_lista(l, c.tipo);
         gm.ottobre22_ruota_carte_per_burraco(l, c.tipo);
         EXPECT_EQ(bandiere(l), c.bandiere);
@@ -72,11 +72,11 @@ TEST_F(SegniTest, EachClassSetsItsFlagAndTurnsItsBottomCards) {
 
 TEST_F(SegniTest, NewClassReplacesTheOldMarksAndAnEmptyClassKeepsThem) {
     GameManager& gm = avvia();
-    SceneObject& l = lista(*gm.giocate_sud_nord, scala(13, 7));
+    SceneObject& l = lista(gm.scena.giocate_sud_nord, scala(13, 7));
     gm.assegno_burraco_alla_lista(l, "burraco_sporco");
     gm.ottobre22_ruota_carte_per_burraco(l, "burraco_sporco");
     // A natural card added on top: eight cards, now semi-clean.
-    SceneObject& nuova = platform::instantiate(*gm.cardPrefab, l);
+    SceneObject& nuova = platform::instantiate(gm.scena.cardPrefab, l);
     nuova.set_name("01_cuori_rosso");
     nuova.set_as_first_sibling();
     engine.step();
@@ -113,8 +113,8 @@ TEST_F(SegniTest, TablePointsAddCardsAndOneBonusPerMeld) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         GameManager& gm = avvia({.reale = c.reale});
-        metti_carte(*gm.giocate_sud_nord, {}, true);
-        SceneObject& l = lista(*gm.giocate_sud_nord, c.carte);
+        metti_carte(gm.scena.giocate_sud_nord, {}, true);
+        SceneObject& l = lista(gm.scena.giocate_sud_nord, c.carte);
         if (c.carte.size() == 14) l.child(0)->get_component<selectable_vek>()->value = 14;
         gm.assegno_burraco_alla_lista(l, c.tipo);
         EXPECT_EQ(gm.calcola_punteggio_tutte_le_liste(), c.punti);
@@ -139,28 +139,30 @@ TEST_F(SegniTest, RunningScoreLinesInTheFirstAndLaterHands) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         GameManager& gm = avvia({.giocatori = c.giocatori, .contro_computer = c.giocatori == 2});
-        metti_carte(*gm.giocate_sud_nord, {}, true);
-        metti_carte(*gm.giocate_est_ovest, {}, true);
-        gm.punti_giocatore->set_text("");
-        gm.punti_avversario->set_text("");
-        platform::Text* nord = gm.panel_giocatore_nord->child(2)->get_component<platform::Text>();
+        metti_carte(gm.scena.giocate_sud_nord, {}, true);
+        metti_carte(gm.scena.giocate_est_ovest, {}, true);
+        gm.scena.punti_giocatore.set_text("");
+        gm.scena.punti_avversario.set_text("");
+        platform::Text* nord =
+            gm.scena.panel_giocatore_nord.child(2)->get_component<platform::Text>();
         nord->set_text("");
         gm.smazzata = c.smazzata;
         gm.punti_giocatore_sud_precedenti_smazzate = 340;
         gm.punti_giocatore_nord_precedenti_smazzate = 200;
-        lista(*gm.giocate_sud_nord, {"13_picche_rosso", "12_picche_rosso", "11_picche_rosso"});
-        lista(*gm.giocate_sud_nord, {"10_fiori_rosso", "09_fiori_rosso", "08_fiori_rosso"});
-        lista(*gm.giocate_sud_nord, {"13_quadri_rosso", "12_quadri_rosso", "11_quadri_rosso"});
-        lista(*gm.giocate_sud_nord, {"10_quadri_blue", "09_quadri_blue", "08_quadri_blue"});
+        lista(gm.scena.giocate_sud_nord, {"13_picche_rosso", "12_picche_rosso", "11_picche_rosso"});
+        lista(gm.scena.giocate_sud_nord, {"10_fiori_rosso", "09_fiori_rosso", "08_fiori_rosso"});
+        lista(gm.scena.giocate_sud_nord, {"13_quadri_rosso", "12_quadri_rosso", "11_quadri_rosso"});
+        lista(gm.scena.giocate_sud_nord, {"10_quadri_blue", "09_quadri_blue", "08_quadri_blue"});
         SceneObject& loro = lista(
-            *gm.giocate_est_ovest,
+            gm.scena.giocate_est_ovest,
             {"07_cuori_blue", "06_cuori_blue", "05_cuori_blue", "04_cuori_blue", "03_cuori_blue"});
         gm.ottobre22_aggiorna_punteggi_nord();
         if (c.giocatori == 2) gm.callback_carte_arrivate_su_giochi(pannello(3));
         // With 4 players the labels are the pairs' phrases.
         const bool coppie = c.giocatori == 4;
-        EXPECT_EQ(gm.punti_giocatore->text(), (coppie ? gm.sud_nord_str : "") + c.sud);
-        EXPECT_EQ(gm.punti_avversario->text(), (coppie ? gm.est_ovest_str : "") + c.avversario);
+        EXPECT_EQ(gm.scena.punti_giocatore.text(), (coppie ? gm.sud_nord_str : "") + c.sud);
+        EXPECT_EQ(gm.scena.punti_avversario.text(),
+                  (coppie ? gm.est_ovest_str : "") + c.avversario);
         EXPECT_EQ(nord->text(), c.pannello_nord);
         (void)loro;
     }

@@ -22,7 +22,7 @@ class SpaziaturaTest : public CicloTest {
         return gm;
     }
     std::vector<float> passi_verso(float da, float a) {
-        auto* riga = gm_->carte_mano_giocatore_tavolo->get_component<platform::RowLayout>();
+        auto* riga = gm_->scena.carte_mano_giocatore_tavolo.get_component<platform::RowLayout>();
         riga->spacing = da;
         std::vector<float> visti;
         gm_->start_routine(gm_->diminuiamo_spazio_carte(a));
@@ -35,9 +35,10 @@ class SpaziaturaTest : public CicloTest {
     }
     void sposta_dal_mazzo(SceneObject* area, int n) {
         for (int i = 0; i < n; ++i) {
-            SceneObject& c = *gm_->deck_tavolo->child(gm_->deck_tavolo->child_count() - 1);
+            SceneObject& c =
+                *gm_->scena.deck_tavolo.child(gm_->scena.deck_tavolo.child_count() - 1);
             c.set_parent(*area, false);
-            if (area == gm_->carte_mano_giocatore_tavolo)
+            if (area == &gm_->scena.carte_mano_giocatore_tavolo)
                 gm_->sistema_scala_carte_mano_giocatore(c);
         }
     }
@@ -52,8 +53,8 @@ TEST_F(SpaziaturaTest, TheLocalHandClosesByFifteenAndOpensByTwentyOnePerFrame) {
 
 TEST_F(SpaziaturaTest, EveryHandFitsItsArea) {
     GameManager& gm = tavolo();
-    SceneObject* mano = gm.carte_mano_giocatore_tavolo;
-    SceneObject* nord = gm.carte_mano_nord_tavolo;
+    SceneObject* mano = &gm.scena.carte_mano_giocatore_tavolo;
+    SceneObject* nord = &gm.scena.carte_mano_nord_tavolo;
     for (int aggiunte : {0, 8, 20}) {
         SCOPED_TRACE(aggiunte);
         sposta_dal_mazzo(mano, aggiunte);
@@ -83,16 +84,16 @@ TEST_F(SpaziaturaTest, EveryHandFitsItsArea) {
 
 TEST_F(SpaziaturaTest, EstAndOvestGetGapsWithFewCardsAndOverlapWithMany) {
     GameManager& gm = tavolo();
-    for (SceneObject* area : {gm.carte_mano_est_tavolo, gm.carte_mano_ovest_tavolo}) {
+    for (SceneObject* area : {&gm.scena.carte_mano_est_tavolo, &gm.scena.carte_mano_ovest_tavolo}) {
         auto* colonna = area->get_component<platform::ColumnLayout>();
         sposta_dal_mazzo(area, 2);
-        area == gm.carte_mano_est_tavolo ? gm.rimoduliamo_spazio_carte_est()
-                                         : gm.rimoduliamo_spazio_carte_ovest();
+        area == &gm.scena.carte_mano_est_tavolo ? gm.rimoduliamo_spazio_carte_est()
+                                                : gm.rimoduliamo_spazio_carte_ovest();
         EXPECT_GT(colonna->spacing, 0);
         EXPECT_EQ(colonna->padding.top, static_cast<float>(static_cast<int>(gm.card_width) / 2));
         sposta_dal_mazzo(area, 18);
-        area == gm.carte_mano_est_tavolo ? gm.rimoduliamo_spazio_carte_est()
-                                         : gm.rimoduliamo_spazio_carte_ovest();
+        area == &gm.scena.carte_mano_est_tavolo ? gm.rimoduliamo_spazio_carte_est()
+                                                : gm.rimoduliamo_spazio_carte_ovest();
         EXPECT_LT(colonna->spacing, 0);
         EXPECT_NEAR(colonna->spacing * 20 + 20 * gm.card_height, area->rect().size().y, 0.5);
     }
@@ -100,12 +101,12 @@ TEST_F(SpaziaturaTest, EstAndOvestGetGapsWithFewCardsAndOverlapWithMany) {
 
 TEST_F(SpaziaturaTest, AnEmptyHandKeepsItsSpacing) {
     GameManager& gm = tavolo();
-    SceneObject* aree[] = {gm.carte_mano_giocatore_tavolo, gm.carte_mano_nord_tavolo};
+    SceneObject* aree[] = {&gm.scena.carte_mano_giocatore_tavolo, &gm.scena.carte_mano_nord_tavolo};
     for (SceneObject* a : aree) {
         svuota(a);
         a->get_component<platform::RowLayout>()->spacing = -33;
     }
-    for (SceneObject* a : {gm.carte_mano_est_tavolo, gm.carte_mano_ovest_tavolo})
+    for (SceneObject* a : {&gm.scena.carte_mano_est_tavolo, &gm.scena.carte_mano_ovest_tavolo})
         a->get_component<platform::ColumnLayout>()->spacing = -44;
     gm.rimoduliamo_spazio_carte_giocatore();
     gm.rimoduliamo_spazio_carte_nord();
@@ -113,17 +114,17 @@ TEST_F(SpaziaturaTest, AnEmptyHandKeepsItsSpacing) {
     gm.rimoduliamo_spazio_carte_ovest();
     engine.step_seconds(1);
     for (SceneObject* a : aree) EXPECT_EQ(spaziatura_riga(a), -33);
-    for (SceneObject* a : {gm.carte_mano_est_tavolo, gm.carte_mano_ovest_tavolo})
+    for (SceneObject* a : {&gm.scena.carte_mano_est_tavolo, &gm.scena.carte_mano_ovest_tavolo})
         EXPECT_EQ(a->get_component<platform::ColumnLayout>()->spacing, -44);
 }
 
 TEST_F(SpaziaturaTest, CardsTakeTheHandSizeInTheHandAndTheTableSizeOutOfIt) {
     GameManager& gm = tavolo();
-    SceneObject& in_mano = *gm.carte_mano_giocatore_tavolo->child(0);
+    SceneObject& in_mano = *gm.scena.carte_mano_giocatore_tavolo.child(0);
     EXPECT_EQ(in_mano.rect().size(), gm.dimensione_carta_mano_giocatore);
 
-    SceneObject& lista = platform::instantiate(*gm.Panel_lista, *gm.giocate_sud_nord);
-    SceneObject& in_lista = *gm.carte_mano_giocatore_tavolo->child(1);
+    SceneObject& lista = platform::instantiate(gm.scena.Panel_lista, gm.scena.giocate_sud_nord);
+    SceneObject& in_lista = *gm.scena.carte_mano_giocatore_tavolo.child(1);
     in_lista.set_parent(lista, false);
     in_lista.rect().local_scale = {1.4f, 1.4f};
     gm.ripristiniamo_dimensione_carta_scala_unitaria(in_lista);
@@ -131,7 +132,7 @@ TEST_F(SpaziaturaTest, CardsTakeTheHandSizeInTheHandAndTheTableSizeOutOfIt) {
     EXPECT_EQ(in_lista.rect().local_scale, (platform::Vec2{1, 1}));
 
     SceneObject& in_pila = in_mano;
-    in_pila.set_parent(*gm.carte_in_terra_tavolo, false);
+    in_pila.set_parent(gm.scena.carte_in_terra_tavolo, false);
     in_pila.rect().local_scale = {1.4f, 1.4f};
     gm.ripristiniamo_dimensione_carta_scala_unitaria(in_pila);
     EXPECT_EQ(in_pila.rect().size(), (platform::Vec2{gm.card_width, gm.card_height}));
@@ -141,11 +142,11 @@ TEST_F(SpaziaturaTest, CardsTakeTheHandSizeInTheHandAndTheTableSizeOutOfIt) {
 class OrdineTest : public SpaziaturaTest {
   protected:
     std::vector<std::string> ordina_mano(const std::vector<std::string>& mano) {
-        svuota(gm_->carte_mano_giocatore_tavolo);
-        metti_carte(gm_->carte_mano_giocatore_tavolo, mano);
+        svuota(&gm_->scena.carte_mano_giocatore_tavolo);
+        metti_carte(&gm_->scena.carte_mano_giocatore_tavolo, mano);
         gm_->start_routine(gm_->reorder_carte_prova());
         engine.step_seconds(0.1);
-        return nomi(gm_->carte_mano_giocatore_tavolo);
+        return nomi(&gm_->scena.carte_mano_giocatore_tavolo);
     }
     void premi_ordina() {
         trova("button_riordina")->get_component<platform::Button>()->click();
@@ -162,12 +163,12 @@ TEST_F(OrdineTest, SuitOrderThenValueOrderByTheButtonAndBack) {
                                         "13_picche_blue", "01_quadri_rosso"}));
     premi_ordina();
     EXPECT_FALSE(gm.in_corso.ordine_carte_sequenza);
-    EXPECT_EQ(nomi(gm.carte_mano_giocatore_tavolo),
+    EXPECT_EQ(nomi(&gm.scena.carte_mano_giocatore_tavolo),
               (std::vector<std::string>{"01_quadri_rosso", "02_fiori_rosso", "03_cuori_rosso",
                                         "13_picche_blue", "15_jolly1_blue"}));
     premi_ordina();
     EXPECT_TRUE(gm.in_corso.ordine_carte_sequenza);
-    EXPECT_EQ(nomi(gm.carte_mano_giocatore_tavolo)[1], "02_fiori_rosso");
+    EXPECT_EQ(nomi(&gm.scena.carte_mano_giocatore_tavolo)[1], "02_fiori_rosso");
 }
 
 TEST_F(OrdineTest, TwinCardsStaySideBySideInBothOrders) {
@@ -194,11 +195,11 @@ TEST_F(OrdineTest, TheAutomaticResortFollowsTheSetting) {
         SetUp();
         GameManager::autoreorder = automatico;
         GameManager& gm = tavolo();
-        SceneObject& cima = *gm.deck_tavolo->child(gm.deck_tavolo->child_count() - 1);
+        SceneObject& cima = *gm.scena.deck_tavolo.child(gm.scena.deck_tavolo.child_count() - 1);
         const std::string pescata = cima.name();
-        gm.btn_deck_tavolo->get_component<platform::Button>()->click();
+        gm.scena.btn_deck_tavolo.get_component<platform::Button>()->click();
         engine.step_seconds(1.5);
-        const std::vector<std::string> n = nomi(gm.carte_mano_giocatore_tavolo);
+        const std::vector<std::string> n = nomi(&gm.scena.carte_mano_giocatore_tavolo);
         ASSERT_EQ(n.size(), 12u);
         if (!automatico) {
             EXPECT_EQ(n.back(), pescata);

@@ -6,9 +6,12 @@
 #include "menu/servizi_tavolo.h"
 #include "platform/engine.h"
 #include "platform/headless_backend.h"
+#include "platform/image.h"
+#include "platform/localisation.h"
 #include "platform/log.h"
 #include "platform/reset.h"
 #include "platform/services_for_tests.h"
+#include "platform/text.h"
 #include "table/game_manager.h"
 #include "table/level1_scene.h"
 

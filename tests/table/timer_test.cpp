@@ -14,10 +14,10 @@ namespace {
 
 class TimerTest : public CicloTest {
   protected:
-    timer_game_script& timer() { return *gm_->timer->get_component<timer_game_script>(); }
+    timer_game_script& timer() { return *gm_->scena.timer.get_component<timer_game_script>(); }
     std::string mostrato() { return timer().textMesh->text(); }
     std::string testo_avviso() {
-        return gm_->panel_warning->child(0)->get_component<platform::Text>()->text();
+        return gm_->scena.panel_warning.child(0)->get_component<platform::Text>()->text();
     }
     int tick_suonati() {
         const auto& p = audio().played();
@@ -68,12 +68,12 @@ TEST_F(TimerTest, LocalExpiryAgainstTheComputerIsAbandonmentAndReturnsToTheMenu)
     GameManager& gm = avvia({});
     fine_distribuzione();
     ASSERT_EQ(GameManager::giocatore_attivo, 1);
-    ASSERT_FALSE(gm.panel_warning->active_self());
+    ASSERT_FALSE(gm.scena.panel_warning.active_self());
     timer().restartTime();
 
     engine.step_seconds(15.1);
     EXPECT_TRUE(GameManager::is_gameover);
-    EXPECT_TRUE(gm.panel_warning->active_self());
+    EXPECT_TRUE(gm.scena.panel_warning.active_self());
     EXPECT_EQ(testo_avviso(), "SUD " + gm.frase("ha_abbandonato"));
     EXPECT_EQ(testo_avviso().substr(0, 5), "SUD  ");
     EXPECT_EQ(righe_log("mossa_automatica"), 0);
@@ -93,7 +93,7 @@ TEST_F(TimerTest, ARemoteSeatTenSecondsPastZeroEndsTheMatchOnce) {
 
     engine.step_seconds(1);
     EXPECT_TRUE(GameManager::is_gameover);
-    EXPECT_TRUE(gm.panel_warning->active_self());
+    EXPECT_TRUE(gm.scena.panel_warning.active_self());
     EXPECT_EQ(testo_avviso(), "Nord " + gm.frase("ha_abbandonato"));
     EXPECT_EQ(righe_log("game over da notificare al server"), 1);
     engine.step_seconds(1.5);
@@ -112,7 +112,7 @@ TEST_F(TimerTest, TheComputersLongTurnNeverTimesOut) {
     timer().restartTime();
     engine.step_seconds(60);
     EXPECT_FALSE(GameManager::is_gameover);
-    EXPECT_FALSE(gm.panel_warning->active_self());
+    EXPECT_FALSE(gm.scena.panel_warning.active_self());
     EXPECT_FALSE(timer().bloccato);
     EXPECT_FALSE(in_menu());
 }

@@ -25,13 +25,13 @@ class QuattroGiocatori : public TurniTest {
         return gm;
     }
     SceneObject& cima() const {
-        return *gm_->deck_tavolo->child(gm_->deck_tavolo->child_count() - 1);
+        return *gm_->scena.deck_tavolo.child(gm_->scena.deck_tavolo.child_count() - 1);
     }
     // The replay's pile pick-up: the pile under its first card.
     SceneObject& pila_raccolta() const {
-        SceneObject& prima = *gm_->carte_in_terra_tavolo->child(0);
-        while (gm_->carte_in_terra_tavolo->child_count() > 1)
-            gm_->carte_in_terra_tavolo->child(1)->set_parent(prima, true);
+        SceneObject& prima = *gm_->scena.carte_in_terra_tavolo.child(0);
+        while (gm_->scena.carte_in_terra_tavolo.child_count() > 1)
+            gm_->scena.carte_in_terra_tavolo.child(1)->set_parent(prima, true);
         return prima;
     }
     // The replay turns a remote discard face up and straight before it flies.
@@ -49,9 +49,9 @@ class QuattroGiocatori : public TurniTest {
         for (int s = 1; s <= 4; ++s) EXPECT_EQ(evidenziata(s), s == seat) << "seat " << s;
     }
     void sud_pesca_e_scarta() {
-        tocca_alto(*gm_->btn_deck_tavolo);
+        tocca_alto(gm_->scena.btn_deck_tavolo);
         engine.step_seconds(1);
-        SceneObject& c = *gm_->carte_mano_giocatore_tavolo->child(0);
+        SceneObject& c = *gm_->scena.carte_mano_giocatore_tavolo.child(0);
         tocca(c);
         tocca_pila();
         engine.step_seconds(1);
@@ -61,75 +61,75 @@ class QuattroGiocatori : public TurniTest {
 TEST_F(QuattroGiocatori, TurnsPassSudOvestNordEstWithEverySeatsDrawAndDiscard) {
     GameManager& gm = avvia_quattro("11_cuori_blue");  // digit 1: table position 1 first
     turno_di(1);
-    ASSERT_EQ(gm.carte_in_terra_tavolo->child_count(), 1u);
+    ASSERT_EQ(gm.scena.carte_in_terra_tavolo.child_count(), 1u);
 
     // Online, the accepted discard notice passes the turn.
     sud_pesca_e_scarta();
     turno_di(2);
     EXPECT_EQ(gm.player_di_mano, 2);
     EXPECT_TRUE(gm.is_scheduled("controlla_carte_avversario4"));
-    EXPECT_FALSE(gm.btn_presa_scarti_terra->active_self());
-    EXPECT_EQ(gm.carte_in_terra_tavolo->child_count(), 2u);
+    EXPECT_FALSE(gm.scena.btn_presa_scarti_terra.active_self());
+    EXPECT_EQ(gm.scena.carte_in_terra_tavolo.child_count(), 2u);
 
     // Ovest draws from the stock and discards.
     const std::string pescata = cima().name();
     gm.start_routine(gm.sposta_carta_da_mazzo_a_ovest(cima()));
     EXPECT_EQ(cima().name(), pescata);  // still the stock's until it lands
     engine.step_seconds(1);
-    SceneObject* ovest = gm.carte_mano_ovest_tavolo;
+    SceneObject* ovest = &gm.scena.carte_mano_ovest_tavolo;
     ASSERT_EQ(ovest->child_count(), 12u);
     EXPECT_EQ(ovest->child(11)->name(), pescata);
     EXPECT_FLOAT_EQ(ovest->child(11)->rect().rotation, -90);
     EXPECT_TRUE(tutte(ovest, false));
     EXPECT_TRUE(gm.in_corso.carta_effettivamente_pescata_da_generico);
-    EXPECT_EQ(gm.nr_carte_avversario_ovest->text(), "12");
-    EXPECT_EQ(gm.nr_carte_avversario->text(), "11");
+    EXPECT_EQ(gm.scena.nr_carte_avversario_ovest.text(), "12");
+    EXPECT_EQ(gm.scena.nr_carte_avversario.text(), "11");
     SceneObject& scarto_ovest = da_scartare(ovest);
     gm.start_routine(gm.scarta_carta_da_estovest(scarto_ovest,
                                                  [&gm] { gm.callback_ovest_ha_scartato_funct(); }));
     engine.step_seconds(1);
-    EXPECT_EQ(scarto_ovest.parent(), gm.carte_in_terra_tavolo);
+    EXPECT_EQ(scarto_ovest.parent(), &gm.scena.carte_in_terra_tavolo);
     EXPECT_EQ(scarto_ovest.sibling_index(), 2);
     EXPECT_TRUE(faccia_su(scarto_ovest));
     EXPECT_EQ(ascoltatori(&scarto_ovest), 1u);
-    EXPECT_EQ(gm.nr_carte_avversario_ovest->text(), "11");
+    EXPECT_EQ(gm.scena.nr_carte_avversario_ovest.text(), "11");
     turno_di(3);
     EXPECT_EQ(gm.player_di_mano, 3);
     EXPECT_FALSE(gm.in_corso.carta_effettivamente_pescata_da_generico);
 
     // Nord takes the whole pile: it joins the end of its hand face down.
-    const std::vector<std::string> pila = nomi(gm.carte_in_terra_tavolo);
+    const std::vector<std::string> pila = nomi(&gm.scena.carte_in_terra_tavolo);
     gm.start_routine(gm.prendi_carta_da_scarti_nord_cour(pila_raccolta()));
     engine.step_seconds(1);
-    SceneObject* nord = gm.carte_mano_nord_tavolo;
+    SceneObject* nord = &gm.scena.carte_mano_nord_tavolo;
     ASSERT_EQ(nord->child_count(), 14u);
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(nord->child(11 + i)->name(), pila[i]);
         EXPECT_EQ(ascoltatori(nord->child(11 + i)), 0u);
     }
     EXPECT_TRUE(tutte(nord, false));
-    EXPECT_EQ(gm.carte_in_terra_tavolo->child_count(), 0u);
+    EXPECT_EQ(gm.scena.carte_in_terra_tavolo.child_count(), 0u);
     EXPECT_TRUE(gm.in_corso.carta_pescata_da_nord);
     EXPECT_TRUE(gm.in_corso.carta_effettivamente_pescata_da_generico);
-    EXPECT_EQ(gm.nr_carte_avversario->text(), "14");
+    EXPECT_EQ(gm.scena.nr_carte_avversario.text(), "14");
     gm.start_routine(gm.scarta_carta_da_nord(da_scartare(nord),
                                              [&gm] { gm.callback_nord_ha_scartato_funct(); }));
     engine.step_seconds(1);
-    EXPECT_EQ(gm.carte_in_terra_tavolo->child_count(), 1u);
+    EXPECT_EQ(gm.scena.carte_in_terra_tavolo.child_count(), 1u);
     EXPECT_EQ(nord->child_count(), 13u);
     EXPECT_FALSE(gm.in_corso.carta_pescata_da_nord);
     turno_di(4);
 
     // Est takes the one-card pile, turned to its seat, and discards.
-    const std::string sola = gm.carte_in_terra_tavolo->child(0)->name();
+    const std::string sola = gm.scena.carte_in_terra_tavolo.child(0)->name();
     gm.start_routine(gm.prendi_carta_da_scarti_estovest_cour(pila_raccolta(), 4));
     engine.step_seconds(1);
-    SceneObject* est = gm.carte_mano_est_tavolo;
+    SceneObject* est = &gm.scena.carte_mano_est_tavolo;
     ASSERT_EQ(est->child_count(), 12u);
     EXPECT_EQ(est->child(11)->name(), sola);
     EXPECT_FLOAT_EQ(est->child(11)->rect().rotation, 90);
     EXPECT_FALSE(faccia_su(*est->child(11)));
-    EXPECT_EQ(gm.nr_carte_avversario_est->text(), "12");
+    EXPECT_EQ(gm.scena.nr_carte_avversario_est.text(), "12");
     gm.start_routine(gm.scarta_carta_da_estovest(da_scartare(est),
                                                  [&gm] { gm.callback_est_ha_scartato_funct(); }));
     engine.step_seconds(1);
@@ -138,11 +138,11 @@ TEST_F(QuattroGiocatori, TurnsPassSudOvestNordEstWithEverySeatsDrawAndDiscard) {
     turno_di(1);
     EXPECT_EQ(gm.player_di_mano, 1);
     EXPECT_FALSE(gm.is_scheduled("controlla_carte_avversario4"));
-    EXPECT_TRUE(gm.btn_presa_scarti_terra->active_self());
-    EXPECT_TRUE(gm.btn_deck_tavolo->get_component<platform::Button>()->interactable);
-    EXPECT_EQ(gm.timer->rect().local_scale.x, 1);
-    EXPECT_EQ(ascoltatori(gm.carte_in_terra_tavolo), 1u);
-    EXPECT_EQ(gm.deck_tavolo->child_count(), 38u);
+    EXPECT_TRUE(gm.scena.btn_presa_scarti_terra.active_self());
+    EXPECT_TRUE(gm.scena.btn_deck_tavolo.get_component<platform::Button>()->interactable);
+    EXPECT_EQ(gm.scena.timer.rect().local_scale.x, 1);
+    EXPECT_EQ(ascoltatori(&gm.scena.carte_in_terra_tavolo), 1u);
+    EXPECT_EQ(gm.scena.deck_tavolo.child_count(), 38u);
 }
 
 // A pile of several cards, made by a round of discards, joins the end of
@@ -152,29 +152,29 @@ TEST_F(QuattroGiocatori, PileOfSeveralCardsJoinsTheEndOfTheLocalHandInPileOrder)
     sud_pesca_e_scarta();
     gm.start_routine(gm.sposta_carta_da_mazzo_a_ovest(cima()));
     engine.step_seconds(1);
-    gm.start_routine(gm.scarta_carta_da_estovest(da_scartare(gm.carte_mano_ovest_tavolo),
+    gm.start_routine(gm.scarta_carta_da_estovest(da_scartare(&gm.scena.carte_mano_ovest_tavolo),
                                                  [&gm] { gm.callback_ovest_ha_scartato_funct(); }));
     engine.step_seconds(1);
     gm.start_routine(gm.sposta_carta_da_mazzo_a_nord(cima()));
     engine.step_seconds(1);
-    gm.start_routine(gm.scarta_carta_da_nord(da_scartare(gm.carte_mano_nord_tavolo),
+    gm.start_routine(gm.scarta_carta_da_nord(da_scartare(&gm.scena.carte_mano_nord_tavolo),
                                              [&gm] { gm.callback_nord_ha_scartato_funct(); }));
     engine.step_seconds(1);
     gm.start_routine(gm.sposta_carta_da_mazzo_a_est(cima()));
     engine.step_seconds(1);
-    gm.start_routine(gm.scarta_carta_da_estovest(da_scartare(gm.carte_mano_est_tavolo),
+    gm.start_routine(gm.scarta_carta_da_estovest(da_scartare(&gm.scena.carte_mano_est_tavolo),
                                                  [&gm] { gm.callback_est_ha_scartato_funct(); }));
     engine.step_seconds(1);
     turno_di(1);
-    const std::vector<std::string> pila = nomi(gm.carte_in_terra_tavolo);
+    const std::vector<std::string> pila = nomi(&gm.scena.carte_in_terra_tavolo);
     ASSERT_EQ(pila.size(), 5u);
-    SceneObject* mano = gm.carte_mano_giocatore_tavolo;
+    SceneObject* mano = &gm.scena.carte_mano_giocatore_tavolo;
     ASSERT_EQ(mano->child_count(), 11u);
 
-    tocca_alto(*gm.btn_presa_scarti_terra);
+    tocca_alto(gm.scena.btn_presa_scarti_terra);
     engine.step_seconds(1);
     ASSERT_EQ(mano->child_count(), 16u);
-    EXPECT_EQ(gm.carte_in_terra_tavolo->child_count(), 0u);
+    EXPECT_EQ(gm.scena.carte_in_terra_tavolo.child_count(), 0u);
     for (std::size_t i = 0; i < pila.size(); ++i) {
         SCOPED_TRACE(i);
         const SceneObject& c = *mano->child(11 + i);
@@ -189,7 +189,7 @@ TEST_F(QuattroGiocatori, PileOfSeveralCardsJoinsTheEndOfTheLocalHandInPileOrder)
     tocca(*mano->child(15));
     tocca_pila();
     engine.step_seconds(1);
-    EXPECT_EQ(nomi(gm.carte_in_terra_tavolo), std::vector<std::string>{pila.back()});
+    EXPECT_EQ(nomi(&gm.scena.carte_in_terra_tavolo), std::vector<std::string>{pila.back()});
     turno_di(2);
 }
 
@@ -201,23 +201,23 @@ TEST_F(QuattroGiocatori, PileListenerIsAddedOncePerLocalTurn) {
     turno_di(3);
     gm.start_routine(gm.sposta_carta_da_mazzo_a_nord(cima()));
     engine.step_seconds(1);
-    gm.start_routine(gm.scarta_carta_da_nord(da_scartare(gm.carte_mano_nord_tavolo),
+    gm.start_routine(gm.scarta_carta_da_nord(da_scartare(&gm.scena.carte_mano_nord_tavolo),
                                              [&gm] { gm.callback_nord_ha_scartato_funct(); }));
     engine.step_seconds(1);
     turno_di(4);
     gm.start_routine(gm.sposta_carta_da_mazzo_a_est(cima()));
     engine.step_seconds(1);
-    EXPECT_FLOAT_EQ(gm.carte_mano_est_tavolo->child(11)->rect().rotation, 90);
-    gm.start_routine(gm.scarta_carta_da_estovest(da_scartare(gm.carte_mano_est_tavolo),
+    EXPECT_FLOAT_EQ(gm.scena.carte_mano_est_tavolo.child(11)->rect().rotation, 90);
+    gm.start_routine(gm.scarta_carta_da_estovest(da_scartare(&gm.scena.carte_mano_est_tavolo),
                                                  [&gm] { gm.callback_est_ha_scartato_funct(); }));
     engine.step_seconds(1);
     turno_di(1);
-    EXPECT_EQ(ascoltatori(gm.carte_in_terra_tavolo), 1u);
+    EXPECT_EQ(ascoltatori(&gm.scena.carte_in_terra_tavolo), 1u);
 
-    const std::size_t pila = gm.carte_in_terra_tavolo->child_count();
+    const std::size_t pila = gm.scena.carte_in_terra_tavolo.child_count();
     sud_pesca_e_scarta();
-    EXPECT_EQ(gm.carte_in_terra_tavolo->child_count(), pila + 1);
-    EXPECT_EQ(gm.carte_mano_giocatore_tavolo->child_count(), 11u);
+    EXPECT_EQ(gm.scena.carte_in_terra_tavolo.child_count(), pila + 1);
+    EXPECT_EQ(gm.scena.carte_mano_giocatore_tavolo.child_count(), 11u);
     EXPECT_EQ(gm.in_corso.ottobre22_carte_mano_giocatore.size(), 11u);
     turno_di(2);
 }

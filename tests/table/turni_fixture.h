@@ -93,7 +93,7 @@ class TurniTest : public TableTest {
         engine.input().tap({(angoli[1].x + angoli[2].x) / 2, angoli[1].y - 8});
         engine.step();
     }
-    void tocca_pila() { tocca_alto(*gm_->carte_in_terra_tavolo); }
+    void tocca_pila() { tocca_alto(gm_->scena.carte_in_terra_tavolo); }
 
     std::vector<std::string> mazzo_;
     GameManager* gm_ = nullptr;

@@ -26,16 +26,18 @@ class TurniLocali : public TurniTest {
         fine_distribuzione();
         return gm;
     }
-    SceneObject& mano(std::size_t i) const { return *gm_->carte_mano_giocatore_tavolo->child(i); }
-    std::size_t in_mano() const { return gm_->carte_mano_giocatore_tavolo->child_count(); }
-    std::size_t in_pila() const { return gm_->carte_in_terra_tavolo->child_count(); }
+    SceneObject& mano(std::size_t i) const {
+        return *gm_->scena.carte_mano_giocatore_tavolo.child(i);
+    }
+    std::size_t in_mano() const { return gm_->scena.carte_mano_giocatore_tavolo.child_count(); }
+    std::size_t in_pila() const { return gm_->scena.carte_in_terra_tavolo.child_count(); }
     bool modello_contiene(const std::string& codice) const {
         for (const carta& c : gm_->in_corso.ottobre22_carte_mano_giocatore)
             if (common::codice_carta(c) == codice) return true;
         return false;
     }
     bool dragable_mano(bool attivo) const {
-        for (const auto& c : gm_->carte_mano_giocatore_tavolo->children())
+        for (const auto& c : gm_->scena.carte_mano_giocatore_tavolo.children())
             if (c->get_component<dragable>()->enabled() != attivo) return false;
         return true;
     }
@@ -48,26 +50,26 @@ class TurniLocali : public TurniTest {
 
 TEST_F(TurniLocali, StockDrawAndDiscardPassTheTurnToTheComputerAndBack) {
     GameManager& gm = contro_il_computer();
-    const std::string cima = gm.deck_tavolo->child(61)->name();
+    const std::string cima = gm.scena.deck_tavolo.child(61)->name();
 
-    tocca_alto(*gm.btn_deck_tavolo);
+    tocca_alto(gm.scena.btn_deck_tavolo);
     EXPECT_TRUE(GameManager::giocatore_ha_pescato_o_raccolto);
     // The counter shows the stock as it was at the tap, the drawn card in it.
-    EXPECT_EQ(gm.numero_di_carte_mazzo->text(), "62");
-    EXPECT_FALSE(gm.btn_deck_tavolo->get_component<platform::Button>()->interactable);
-    EXPECT_FALSE(gm.btn_presa_scarti_terra->active_self());
+    EXPECT_EQ(gm.scena.numero_di_carte_mazzo.text(), "62");
+    EXPECT_FALSE(gm.scena.btn_deck_tavolo.get_component<platform::Button>()->interactable);
+    EXPECT_FALSE(gm.scena.btn_presa_scarti_terra.active_self());
     // The model leads the flight.
     EXPECT_EQ(gm.in_corso.ottobre22_carte_mano_giocatore.size(), 12u);
     EXPECT_TRUE(modello_contiene(cima));
-    EXPECT_EQ(gm.deck_tavolo->child(61)->name(), cima);
+    EXPECT_EQ(gm.scena.deck_tavolo.child(61)->name(), cima);
 
     engine.step_seconds(1);
     ASSERT_EQ(in_mano(), 12u);
     EXPECT_EQ(mano(11).name(), cima);
     EXPECT_TRUE(faccia_su(mano(11)));
     EXPECT_EQ(mano(11).rect().size(), gm.dimensione_carta_mano_giocatore);
-    EXPECT_EQ(gm.deck_tavolo->child_count(), 61u);
-    EXPECT_EQ(gm.numero_di_carte_mazzo->text(), "62");
+    EXPECT_EQ(gm.scena.deck_tavolo.child_count(), 61u);
+    EXPECT_EQ(gm.scena.numero_di_carte_mazzo.text(), "62");
 
     // Nothing raised: the pile's tap does nothing. Two raised: both go down.
     tocca_pila();
@@ -91,18 +93,18 @@ TEST_F(TurniLocali, StockDrawAndDiscardPassTheTurnToTheComputerAndBack) {
     // and, against the computer, the turn.
     EXPECT_FALSE(modello_contiene(scartata));
     EXPECT_EQ(gm.in_corso.ottobre22_carte_mano_giocatore.size(), 11u);
-    EXPECT_EQ(ascoltatori(gm.carte_in_terra_tavolo), 0u);
+    EXPECT_EQ(ascoltatori(&gm.scena.carte_in_terra_tavolo), 0u);
     EXPECT_EQ(GameManager::giocatore_attivo, 3);
     EXPECT_FALSE(GameManager::giocatore_ha_pescato_o_raccolto);
     EXPECT_TRUE(dragable_mano(false));
-    EXPECT_FALSE(gm.btn_presa_scarti_terra->active_self());
-    EXPECT_TRUE(gm.carte_mano_nord_tavolo->get_component<platform::Image>()->enabled());
-    EXPECT_FALSE(gm.carte_mano_giocatore_tavolo->get_component<platform::Image>()->enabled());
-    EXPECT_EQ(gm.timer->rect().local_scale.x, 0);
+    EXPECT_FALSE(gm.scena.btn_presa_scarti_terra.active_self());
+    EXPECT_TRUE(gm.scena.carte_mano_nord_tavolo.get_component<platform::Image>()->enabled());
+    EXPECT_FALSE(gm.scena.carte_mano_giocatore_tavolo.get_component<platform::Image>()->enabled());
+    EXPECT_EQ(gm.scena.timer.rect().local_scale.x, 0);
 
     engine.step_seconds(0.5);
     ASSERT_EQ(in_pila(), 2u);
-    const SceneObject& sul_mucchio = *gm.carte_in_terra_tavolo->child(1);
+    const SceneObject& sul_mucchio = *gm.scena.carte_in_terra_tavolo.child(1);
     EXPECT_EQ(sul_mucchio.name(), scartata);
     EXPECT_TRUE(faccia_su(sul_mucchio));
     EXPECT_EQ(ascoltatori(&sul_mucchio), 1u);
@@ -112,17 +114,17 @@ TEST_F(TurniLocali, StockDrawAndDiscardPassTheTurnToTheComputerAndBack) {
     // The computer's turn ends with its discard; the turn comes back to sud.
     for (int i = 0; i < 60 && GameManager::giocatore_attivo != 1; ++i) engine.step_seconds(0.5);
     ASSERT_EQ(GameManager::giocatore_attivo, 1);
-    EXPECT_TRUE(tutte(gm.carte_mano_nord_tavolo, false));
-    EXPECT_EQ(gm.nr_carte_avversario->text(),
-              std::to_string(gm.carte_mano_nord_tavolo->child_count()));
+    EXPECT_TRUE(tutte(&gm.scena.carte_mano_nord_tavolo, false));
+    EXPECT_EQ(gm.scena.nr_carte_avversario.text(),
+              std::to_string(gm.scena.carte_mano_nord_tavolo.child_count()));
     ASSERT_GE(in_pila(), 1u);
-    EXPECT_TRUE(tutte(gm.carte_in_terra_tavolo, true));
-    EXPECT_EQ(ascoltatori(gm.carte_in_terra_tavolo->child(in_pila() - 1)), 1u);
+    EXPECT_TRUE(tutte(&gm.scena.carte_in_terra_tavolo, true));
+    EXPECT_EQ(ascoltatori(gm.scena.carte_in_terra_tavolo.child(in_pila() - 1)), 1u);
     EXPECT_FALSE(gm.in_corso.carta_pescata_da_nord);
-    EXPECT_EQ(ascoltatori(gm.carte_in_terra_tavolo), 1u);
-    EXPECT_TRUE(gm.btn_presa_scarti_terra->active_self());
-    EXPECT_TRUE(gm.btn_deck_tavolo->get_component<platform::Button>()->interactable);
-    EXPECT_EQ(gm.timer->rect().local_scale.x, 1);
+    EXPECT_EQ(ascoltatori(&gm.scena.carte_in_terra_tavolo), 1u);
+    EXPECT_TRUE(gm.scena.btn_presa_scarti_terra.active_self());
+    EXPECT_TRUE(gm.scena.btn_deck_tavolo.get_component<platform::Button>()->interactable);
+    EXPECT_EQ(gm.scena.timer.rect().local_scale.x, 1);
     EXPECT_FALSE(dragable_mano(true));  // half a second after the turn began
     engine.step_seconds(0.5);
     EXPECT_TRUE(dragable_mano(true));
@@ -130,18 +132,18 @@ TEST_F(TurniLocali, StockDrawAndDiscardPassTheTurnToTheComputerAndBack) {
 
 TEST_F(TurniLocali, SingleCardPileGoesToItsSuitPlaceAndCannotBeDiscardedAtOnce) {
     GameManager& gm = contro_il_computer(22);
-    const carta presa = GameManager::carta_di(*gm.carte_in_terra_tavolo->child(0));
+    const carta presa = GameManager::carta_di(*gm.scena.carte_in_terra_tavolo.child(0));
     // Its place: after every hand card of a lower suit, or of its suit and a
     // lower value.
     std::size_t prima = 0;
-    for (const auto& c : gm.carte_mano_giocatore_tavolo->children()) {
+    for (const auto& c : gm.scena.carte_mano_giocatore_tavolo.children()) {
         const carta h = GameManager::carta_di(*c);
         if (h.seme < presa.seme || (h.seme == presa.seme && h.valore < presa.valore)) ++prima;
     }
 
-    tocca_alto(*gm.btn_presa_scarti_terra);
+    tocca_alto(gm.scena.btn_presa_scarti_terra);
     EXPECT_TRUE(GameManager::giocatore_ha_pescato_o_raccolto);
-    EXPECT_FALSE(gm.btn_deck_tavolo->get_component<platform::Button>()->interactable);
+    EXPECT_FALSE(gm.scena.btn_deck_tavolo.get_component<platform::Button>()->interactable);
     engine.step_seconds(1);
     ASSERT_EQ(in_mano(), 12u);
     EXPECT_EQ(in_pila(), 0u);
@@ -159,8 +161,8 @@ TEST_F(TurniLocali, SingleCardPileGoesToItsSuitPlaceAndCannotBeDiscardedAtOnce) 
     EXPECT_EQ(GameManager::giocatore_attivo, 1);
     EXPECT_TRUE(alzata(mano(prima)));
     EXPECT_EQ(in_mano(), 12u);
-    EXPECT_EQ(gm.warning_info->text(), gm.carta_appena_raccolta);
-    EXPECT_EQ(gm.warning_info->text(), "Just picked from deck");
+    EXPECT_EQ(gm.scena.warning_info.text(), gm.carta_appena_raccolta);
+    EXPECT_EQ(gm.scena.warning_info.text(), "Just picked from deck");
     const auto& suonati = audio().played();
     EXPECT_TRUE(std::any_of(suonati.begin(), suonati.end(), [](const auto& p) {
         return p.clip.find("rimbalzo") != std::string::npos;
@@ -172,29 +174,30 @@ TEST_F(TurniLocali, SingleCardPileGoesToItsSuitPlaceAndCannotBeDiscardedAtOnce) 
     scarta(altra);
     EXPECT_EQ(GameManager::giocatore_attivo, 3);
     engine.step_seconds(0.5);
-    EXPECT_EQ(nomi(gm.carte_in_terra_tavolo), std::vector<std::string>{scartata});
+    EXPECT_EQ(nomi(&gm.scena.carte_in_terra_tavolo), std::vector<std::string>{scartata});
 }
 
 // A discard that leaves two cards in the stock ends the hand there: no pot
 // check, and the computer gets no turn on the ended hand.
 TEST_F(TurniLocali, DiscardThatLeavesTwoCardsInTheStockEndsTheHand) {
     GameManager& gm = contro_il_computer();
-    while (gm.deck_tavolo->child_count() > 3) platform::destroy(*gm.deck_tavolo->child(0));
+    while (gm.scena.deck_tavolo.child_count() > 3)
+        platform::destroy(*gm.scena.deck_tavolo.child(0));
     engine.step();
-    tocca_alto(*gm.btn_deck_tavolo);
+    tocca_alto(gm.scena.btn_deck_tavolo);
     engine.step_seconds(1);
-    ASSERT_EQ(gm.deck_tavolo->child_count(), 2u);
-    const std::size_t nord = gm.carte_mano_nord_tavolo->child_count();
+    ASSERT_EQ(gm.scena.deck_tavolo.child_count(), 2u);
+    const std::size_t nord = gm.scena.carte_mano_nord_tavolo.child_count();
     scarta(0);
     EXPECT_TRUE(gm.in_corso.smazzata_terminata);
     EXPECT_TRUE(gm.in_corso.controlla_carte_avversario4_bloccato);
     // No turn change: it would light nord's seat or give the pile its
     // listener back.
-    EXPECT_FALSE(gm.carte_mano_nord_tavolo->get_component<platform::Image>()->enabled());
-    EXPECT_EQ(ascoltatori(gm.carte_in_terra_tavolo), 0u);
+    EXPECT_FALSE(gm.scena.carte_mano_nord_tavolo.get_component<platform::Image>()->enabled());
+    EXPECT_EQ(ascoltatori(&gm.scena.carte_in_terra_tavolo), 0u);
     engine.step_seconds(3);
-    EXPECT_EQ(gm.carte_mano_nord_tavolo->child_count(), nord);
-    EXPECT_EQ(gm.deck_tavolo->child_count(), 2u);
+    EXPECT_EQ(gm.scena.carte_mano_nord_tavolo.child_count(), nord);
+    EXPECT_EQ(gm.scena.deck_tavolo.child_count(), 2u);
     EXPECT_EQ(in_pila(), 2u);
 }
 
@@ -203,7 +206,7 @@ TEST_F(TurniLocali, DiscardThatLeavesTwoCardsInTheStockEndsTheHand) {
 TEST_F(TurniLocali, OnlineTheAcceptedDiscardNoticePassesTheTurn) {
     GameManager& gm = avvia({2, 1, 1, false}, mazzo_del_seme(24));
     fine_distribuzione();
-    tocca_alto(*gm.btn_deck_tavolo);
+    tocca_alto(gm.scena.btn_deck_tavolo);
     engine.step_seconds(1);
     scarta(0);
     EXPECT_EQ(GameManager::giocatore_attivo, 1);
@@ -218,8 +221,8 @@ TEST_F(TurniLocali, OnlineTheAcceptedDiscardNoticePassesTheTurn) {
 // player, after the draw, with a hand card, on an own meld.
 TEST_F(TurniLocali, DropOnAMeldPanelPassesTheChecksOfATap) {
     GameManager& gm = contro_il_computer();
-    SceneObject& nostra = platform::instantiate(*gm.Panel_lista, *gm.giocate_sud_nord);
-    SceneObject& loro = platform::instantiate(*gm.Panel_lista, *gm.giocate_est_ovest);
+    SceneObject& nostra = platform::instantiate(gm.scena.Panel_lista, gm.scena.giocate_sud_nord);
+    SceneObject& loro = platform::instantiate(gm.scena.Panel_lista, gm.scena.giocate_est_ovest);
     engine.step();
     struct Caso {
         const char* nome;
@@ -234,8 +237,8 @@ TEST_F(TurniLocali, DropOnAMeldPanelPassesTheChecksOfATap) {
         {"nord to move", 3, true, &mano(0), &nostra, false},
         {"ovest to move", 2, true, &mano(0), &nostra, false},
         {"the other side's meld", 1, true, &mano(0), &loro, false},
-        {"a card of the pile", 1, true, gm.carte_in_terra_tavolo->child(0), &nostra, false},
-        {"a card of the stock", 1, true, gm.deck_tavolo->child(0), &nostra, false},
+        {"a card of the pile", 1, true, gm.scena.carte_in_terra_tavolo.child(0), &nostra, false},
+        {"a card of the stock", 1, true, gm.scena.deck_tavolo.child(0), &nostra, false},
         {"a hand card on an own meld after the draw", 1, true, &mano(0), &nostra, true},
     };
     for (const Caso& c : casi) {
@@ -255,27 +258,27 @@ TEST_F(TurniLocali, NewMeldButtonWantsTheDrawAndThreeRaisedCards) {
     tocca(mano(1));
     tocca(mano(2));
     platform::log::reset();
-    gm.giocate_sud_nord->get_component<platform::Button>()->click();
-    EXPECT_EQ(gm.warning_info->text(), gm.devi_prima_pescare_raccogliere_str);
+    gm.scena.giocate_sud_nord.get_component<platform::Button>()->click();
+    EXPECT_EQ(gm.scena.warning_info.text(), gm.devi_prima_pescare_raccogliere_str);
     EXPECT_TRUE(alzata(mano(0)) && alzata(mano(1)) && alzata(mano(2)));
     EXPECT_FALSE(platform::log::contains("ottobre22_muoviamo_carte_da_sud_a_giocate_sud_nord"));
 
     // The draw clears the raised flags: two raised are too few, three go on.
-    tocca_alto(*gm.btn_deck_tavolo);
+    tocca_alto(gm.scena.btn_deck_tavolo);
     engine.step_seconds(1);
     tocca(mano(2));
     tocca(mano(4));
     platform::log::reset();
-    gm.giocate_sud_nord->get_component<platform::Button>()->click();
+    gm.scena.giocate_sud_nord.get_component<platform::Button>()->click();
     EXPECT_TRUE(platform::log::contains("numero carte insuffficenti <3"));
     tocca(mano(6));
-    gm.giocate_sud_nord->get_component<platform::Button>()->click();
+    gm.scena.giocate_sud_nord.get_component<platform::Button>()->click();
     EXPECT_TRUE(platform::log::contains("ottobre22_muoviamo_carte_da_sud_a_giocate_sud_nord"));
 }
 
 TEST_F(TurniLocali, CardFlightSpeedsUpByStepValueAndLandsWithoutOvershooting) {
     GameManager& gm = contro_il_computer();
-    SceneObject& carta = *gm.deck_tavolo->child(0);
+    SceneObject& carta = *gm.scena.deck_tavolo.child(0);
     const platform::Vec2 da = carta.rect().world_position();
     const platform::Vec2 a = da + platform::Vec2{900, 0};
     gm.start_routine(gm.vola_carta(
@@ -301,8 +304,8 @@ TEST_F(TurniLocali, EmptyHandKeepsItsSpacing) {
         void (GameManager::*rimodula)();
     };
     const Caso casi[] = {
-        {gm.carte_mano_est_tavolo, &GameManager::rimoduliamo_spazio_carte_est},
-        {gm.carte_mano_ovest_tavolo, &GameManager::rimoduliamo_spazio_carte_ovest},
+        {&gm.scena.carte_mano_est_tavolo, &GameManager::rimoduliamo_spazio_carte_est},
+        {&gm.scena.carte_mano_ovest_tavolo, &GameManager::rimoduliamo_spazio_carte_ovest},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.area->name());
@@ -313,9 +316,9 @@ TEST_F(TurniLocali, EmptyHandKeepsItsSpacing) {
         EXPECT_FLOAT_EQ(colonna->spacing, -12);
     }
     // Nord and sud emptied, as a pot or a meld can leave them.
-    while (gm.carte_mano_nord_tavolo->child_count() > 0)
-        gm.carte_mano_nord_tavolo->child(0)->set_parent(*gm.deck_tavolo, true);
-    auto* riga = gm.carte_mano_nord_tavolo->get_component<platform::RowLayout>();
+    while (gm.scena.carte_mano_nord_tavolo.child_count() > 0)
+        gm.scena.carte_mano_nord_tavolo.child(0)->set_parent(gm.scena.deck_tavolo, true);
+    auto* riga = gm.scena.carte_mano_nord_tavolo.get_component<platform::RowLayout>();
     riga->spacing = -30;
     gm.rimoduliamo_spazio_carte_nord();
     EXPECT_FLOAT_EQ(riga->spacing, -30);

@@ -51,7 +51,8 @@ class TurnoComputer : public TurniTest {
 
     // A meld of nord already on the table, in display order.
     SceneObject& giocata_nord(const std::vector<std::string>& codici) {
-        SceneObject& lista = platform::instantiate(*gm_->Panel_lista, *gm_->giocate_est_ovest);
+        SceneObject& lista =
+            platform::instantiate(gm_->scena.Panel_lista, gm_->scena.giocate_est_ovest);
         for (const auto& c : codici) {
             SceneObject& o = carta(c);
             o.set_parent(lista, false);
@@ -95,11 +96,11 @@ class TurnoComputer : public TurniTest {
 
     std::vector<std::vector<std::string>> giocate_di_nord() const {
         std::vector<std::vector<std::string>> g;
-        for (const auto& p : gm_->giocate_est_ovest->children()) g.push_back(nomi(p.get()));
+        for (const auto& p : gm_->scena.giocate_est_ovest.children()) g.push_back(nomi(p.get()));
         return g;
     }
-    std::size_t in_mano_nord() const { return gm_->carte_mano_nord_tavolo->child_count(); }
-    std::size_t in_pila() const { return gm_->carte_in_terra_tavolo->child_count(); }
+    std::size_t in_mano_nord() const { return gm_->scena.carte_mano_nord_tavolo.child_count(); }
+    std::size_t in_pila() const { return gm_->scena.carte_in_terra_tavolo.child_count(); }
 };
 
 // A hand and a pile that give nord no reason to take the pile.
@@ -108,23 +109,23 @@ const std::vector<std::string> mano_senza_motivo{
 
 TEST_F(TurnoComputer, DrawDecisionWaitsOneOrTwoSecondsThenDrawsTheStockCardAndStartsThePass) {
     GameManager& gm = tavolo();
-    disponi(gm.carte_mano_nord_tavolo, mano_senza_motivo, false);
-    disponi(gm.carte_in_terra_tavolo, {"05_picche_blue"}, true);
-    const std::size_t stock = gm.deck_tavolo->child_count();
-    SceneObject* cima = gm.deck_tavolo->child(stock - 1);
+    disponi(&gm.scena.carte_mano_nord_tavolo, mano_senza_motivo, false);
+    disponi(&gm.scena.carte_in_terra_tavolo, {"05_picche_blue"}, true);
+    const std::size_t stock = gm.scena.deck_tavolo.child_count();
+    SceneObject* cima = gm.scena.deck_tavolo.child(stock - 1);
 
     turno_di_nord(5);
     const double pausa = attendi([&] { return gm.in_corso.pescato_carta; }, 3);
     EXPECT_TRUE(pausa == 1.0 || pausa == 2.0) << pausa;
     EXPECT_TRUE(platform::log::contains("scelta nord:0"));
-    EXPECT_EQ(gm.numero_di_carte_mazzo->text(), std::to_string(stock));
+    EXPECT_EQ(gm.scena.numero_di_carte_mazzo.text(), std::to_string(stock));
     EXPECT_EQ(in_pila(), 1u);
 
     engine.step_seconds(1);
     ASSERT_EQ(in_mano_nord(), 6u);
-    EXPECT_EQ(gm.carte_mano_nord_tavolo->child(5), cima);
+    EXPECT_EQ(gm.scena.carte_mano_nord_tavolo.child(5), cima);
     EXPECT_FALSE(faccia_su(*cima));
-    EXPECT_EQ(gm.deck_tavolo->child_count(), stock - 1);
+    EXPECT_EQ(gm.scena.deck_tavolo.child_count(), stock - 1);
     // The pass waits 2 s from the decision before it reads the hand.
     EXPECT_EQ(righe_log("computer_analizza_carte: "), 0u);
     engine.step_seconds(1.1);
@@ -135,8 +136,8 @@ TEST_F(TurnoComputer, DrawDecisionWaitsOneOrTwoSecondsThenDrawsTheStockCardAndSt
     EXPECT_GT(attendi([] { return GameManager::giocatore_attivo == 1; }, 5), 0);
     EXPECT_EQ(in_mano_nord(), 5u);
     ASSERT_EQ(in_pila(), 2u);
-    EXPECT_EQ(gm.carte_in_terra_tavolo->child(1)->name(), "03_fiori_rosso");
-    EXPECT_TRUE(faccia_su(*gm.carte_in_terra_tavolo->child(1)));
+    EXPECT_EQ(gm.scena.carte_in_terra_tavolo.child(1)->name(), "03_fiori_rosso");
+    EXPECT_TRUE(faccia_su(*gm.scena.carte_in_terra_tavolo.child(1)));
     EXPECT_TRUE(giocate_di_nord().empty());
 
     // Over several turns the pause is 1 s or 2 s, and both happen.
@@ -151,9 +152,10 @@ TEST_F(TurnoComputer, DrawDecisionWaitsOneOrTwoSecondsThenDrawsTheStockCardAndSt
 
 TEST_F(TurnoComputer, WildCardOnThePileTakesTheWholePileIntoNordsHandFaceDown) {
     GameManager& gm = tavolo();
-    disponi(gm.carte_mano_nord_tavolo, mano_senza_motivo, false);
-    disponi(gm.carte_in_terra_tavolo, {"05_picche_blue", "15_jolly1_blue", "10_quadri_blue"}, true);
-    const std::size_t stock = gm.deck_tavolo->child_count();
+    disponi(&gm.scena.carte_mano_nord_tavolo, mano_senza_motivo, false);
+    disponi(&gm.scena.carte_in_terra_tavolo, {"05_picche_blue", "15_jolly1_blue", "10_quadri_blue"},
+            true);
+    const std::size_t stock = gm.scena.deck_tavolo.child_count();
 
     turno_di_nord();
     ASSERT_GT(attendi([&] { return gm.in_corso.pescato_carta; }, 3), 0);
@@ -164,17 +166,17 @@ TEST_F(TurnoComputer, WildCardOnThePileTakesTheWholePileIntoNordsHandFaceDown) {
 
     engine.step_seconds(1);
     EXPECT_EQ(in_pila(), 0u);
-    EXPECT_EQ(nomi(gm.carte_mano_nord_tavolo),
+    EXPECT_EQ(nomi(&gm.scena.carte_mano_nord_tavolo),
               (std::vector<std::string>{"03_fiori_rosso", "06_quadri_rosso", "09_cuori_rosso",
                                         "11_picche_rosso", "13_fiori_blue", "05_picche_blue",
                                         "15_jolly1_blue", "10_quadri_blue"}));
-    EXPECT_TRUE(tutte(gm.carte_mano_nord_tavolo, false));
-    EXPECT_EQ(gm.deck_tavolo->child_count(), stock);
+    EXPECT_TRUE(tutte(&gm.scena.carte_mano_nord_tavolo, false));
+    EXPECT_EQ(gm.scena.deck_tavolo.child_count(), stock);
 
     EXPECT_GT(attendi([] { return GameManager::giocatore_attivo == 1; }, 8), 0);
     // The joker is kept: the first natural card goes.
     ASSERT_EQ(in_pila(), 1u);
-    EXPECT_EQ(gm.carte_in_terra_tavolo->child(0)->name(), "03_fiori_rosso");
+    EXPECT_EQ(gm.scena.carte_in_terra_tavolo.child(0)->name(), "03_fiori_rosso");
     EXPECT_EQ(in_mano_nord(), 7u);
 }
 
@@ -183,26 +185,26 @@ TEST_F(TurnoComputer, WildCardOnThePileTakesTheWholePileIntoNordsHandFaceDown) {
 TEST_F(TurnoComputer, ReasonFoundInTheHandWithAnEmptyPileDrawsTheStockCard) {
     GameManager& gm = tavolo();
     disponi(
-        gm.carte_mano_nord_tavolo,
+        &gm.scena.carte_mano_nord_tavolo,
         {"05_fiori_rosso", "05_quadri_rosso", "05_cuori_blue", "09_picche_rosso", "12_cuori_rosso"},
         false);
-    disponi(gm.carte_in_terra_tavolo, {}, true);
-    const std::size_t stock = gm.deck_tavolo->child_count();
-    SceneObject* cima = gm.deck_tavolo->child(stock - 1);
+    disponi(&gm.scena.carte_in_terra_tavolo, {}, true);
+    const std::size_t stock = gm.scena.deck_tavolo.child_count();
+    SceneObject* cima = gm.scena.deck_tavolo.child(stock - 1);
 
     turno_di_nord();
     ASSERT_GT(attendi([&] { return gm.in_corso.pescato_carta; }, 3), 0);
     EXPECT_TRUE(platform::log::contains("scelta nord:1"));
-    EXPECT_EQ(gm.numero_di_carte_mazzo->text(), std::to_string(stock));
+    EXPECT_EQ(gm.scena.numero_di_carte_mazzo.text(), std::to_string(stock));
     engine.step_seconds(1);
     EXPECT_EQ(in_mano_nord(), 6u);
-    EXPECT_EQ(cima->parent(), gm.carte_mano_nord_tavolo);
-    EXPECT_EQ(gm.deck_tavolo->child_count(), stock - 1);
+    EXPECT_EQ(cima->parent(), &gm.scena.carte_mano_nord_tavolo);
+    EXPECT_EQ(gm.scena.deck_tavolo.child_count(), stock - 1);
 }
 
 TEST_F(TurnoComputer, GameOverWhenThePauseEndsDrawsNothingAndStartsNoPass) {
     GameManager& gm = tavolo();
-    const std::size_t stock = gm.deck_tavolo->child_count();
+    const std::size_t stock = gm.scena.deck_tavolo.child_count();
     const std::size_t mano = in_mano_nord();
     const std::size_t pila = in_pila();
 
@@ -214,7 +216,7 @@ TEST_F(TurnoComputer, GameOverWhenThePauseEndsDrawsNothingAndStartsNoPass) {
     EXPECT_FALSE(platform::log::contains("scelta nord:"));
     EXPECT_FALSE(gm.in_corso.pescato_carta);
     EXPECT_EQ(righe_log("computer_analizza_carte: "), 0u);
-    EXPECT_EQ(gm.deck_tavolo->child_count(), stock);
+    EXPECT_EQ(gm.scena.deck_tavolo.child_count(), stock);
     EXPECT_EQ(in_mano_nord(), mano);
     EXPECT_EQ(in_pila(), pila);
     EXPECT_EQ(GameManager::giocatore_attivo, 3);
@@ -224,11 +226,11 @@ TEST_F(TurnoComputer, PassAttachesThenLaysRunsOneSecondApartThenDiscardsAndPasse
     GameManager& gm = tavolo();
     giocata_nord({"09_picche_rosso", "08_picche_rosso", "07_picche_rosso"});
     disponi(
-        gm.carte_mano_nord_tavolo,
+        &gm.scena.carte_mano_nord_tavolo,
         {"10_picche_rosso", "03_fiori_rosso", "04_fiori_rosso", "05_fiori_rosso", "07_cuori_rosso",
          "08_cuori_rosso", "09_cuori_rosso", "09_cuori_blue", "13_quadri_rosso"},
         false);
-    disponi(gm.carte_in_terra_tavolo, {"06_quadri_blue"}, true);
+    disponi(&gm.scena.carte_in_terra_tavolo, {"06_quadri_blue"}, true);
 
     passata_di_nord();
     engine.step_seconds(1.9);
@@ -254,9 +256,9 @@ TEST_F(TurnoComputer, PassAttachesThenLaysRunsOneSecondApartThenDiscardsAndPasse
     // The other deck's 9 stays in the hand.
     EXPECT_EQ(giocate_di_nord()[2],
               (std::vector<std::string>{"09_cuori_rosso", "08_cuori_rosso", "07_cuori_rosso"}));
-    EXPECT_EQ(nomi(gm.carte_mano_nord_tavolo),
+    EXPECT_EQ(nomi(&gm.scena.carte_mano_nord_tavolo),
               (std::vector<std::string>{"09_cuori_blue", "13_quadri_rosso"}));
-    EXPECT_TRUE(tutte(gm.carte_mano_nord_tavolo, false));
+    EXPECT_TRUE(tutte(&gm.scena.carte_mano_nord_tavolo, false));
     EXPECT_FALSE(gm.in_corso.burraco_nord_fatto);
 
     // 5 s: the last search finds nothing, 1 s, then the discard choice's 1 s.
@@ -265,17 +267,18 @@ TEST_F(TurnoComputer, PassAttachesThenLaysRunsOneSecondApartThenDiscardsAndPasse
     EXPECT_EQ(GameManager::giocatore_attivo, 3);
     EXPECT_GT(attendi([] { return GameManager::giocatore_attivo == 1; }, 2), 0);
     ASSERT_EQ(in_pila(), 2u);
-    EXPECT_EQ(gm.carte_in_terra_tavolo->child(1)->name(), "09_cuori_blue");
-    EXPECT_EQ(nomi(gm.carte_mano_nord_tavolo), (std::vector<std::string>{"13_quadri_rosso"}));
+    EXPECT_EQ(gm.scena.carte_in_terra_tavolo.child(1)->name(), "09_cuori_blue");
+    EXPECT_EQ(nomi(&gm.scena.carte_mano_nord_tavolo),
+              (std::vector<std::string>{"13_quadri_rosso"}));
 }
 
 TEST_F(TurnoComputer, WildRunTakesBothDecksTwosAsTwoCards) {
     GameManager& gm = tavolo();
     disponi(
-        gm.carte_mano_nord_tavolo,
+        &gm.scena.carte_mano_nord_tavolo,
         {"04_cuori_rosso", "02_cuori_rosso", "02_cuori_blue", "13_quadri_rosso", "11_picche_blue"},
         false);
-    disponi(gm.carte_in_terra_tavolo, {"06_quadri_blue"}, true);
+    disponi(&gm.scena.carte_in_terra_tavolo, {"06_quadri_blue"}, true);
 
     passata_di_nord();
     engine.step_seconds(2.5);
@@ -284,7 +287,7 @@ TEST_F(TurnoComputer, WildRunTakesBothDecksTwosAsTwoCards) {
     std::sort(posata.begin(), posata.end());
     EXPECT_EQ(posata,
               (std::vector<std::string>{"02_cuori_blue", "02_cuori_rosso", "04_cuori_rosso"}));
-    EXPECT_EQ(nomi(gm.carte_mano_nord_tavolo),
+    EXPECT_EQ(nomi(&gm.scena.carte_mano_nord_tavolo),
               (std::vector<std::string>{"13_quadri_rosso", "11_picche_blue"}));
     EXPECT_TRUE(gm.in_corso.ottobre22_carte_mano_computer.size() == 2u);
 }
@@ -294,18 +297,18 @@ TEST_F(TurnoComputer, MeldsRefusedByTheClosingChecksEndTheirSearchAndTheTurnGoes
     // With its pot, laying 7-8-9 would leave a lone 2, and the run with the
     // 2 would leave one card without a burraco.
     gm.pozzetti.giocatore_nord_pozzetto_preso = true;
-    disponi(gm.carte_mano_nord_tavolo,
+    disponi(&gm.scena.carte_mano_nord_tavolo,
             {"07_cuori_rosso", "08_cuori_rosso", "09_cuori_rosso", "02_picche_rosso"}, false);
-    disponi(gm.carte_in_terra_tavolo, {"06_quadri_blue"}, true);
+    disponi(&gm.scena.carte_in_terra_tavolo, {"06_quadri_blue"}, true);
 
     passata_di_nord();
     EXPECT_GT(attendi([] { return GameManager::giocatore_attivo == 1; }, 6), 0);
     EXPECT_TRUE(giocate_di_nord().empty());
     EXPECT_EQ(righe_log("chiusura al volo non permessa"), 1u);
     EXPECT_EQ(righe_log("serve un burraco"), 1u);
-    EXPECT_EQ(nomi(gm.carte_mano_nord_tavolo),
+    EXPECT_EQ(nomi(&gm.scena.carte_mano_nord_tavolo),
               (std::vector<std::string>{"08_cuori_rosso", "09_cuori_rosso", "02_picche_rosso"}));
-    EXPECT_EQ(gm.carte_in_terra_tavolo->child(1)->name(), "07_cuori_rosso");
+    EXPECT_EQ(gm.scena.carte_in_terra_tavolo.child(1)->name(), "07_cuori_rosso");
 }
 
 // Parameter: sud already holds pot 2, so nord's pot is pot 1.
@@ -314,15 +317,16 @@ class PozzettoAlVolo : public TurnoComputer, public ::testing::WithParamInterfac
 TEST_P(PozzettoAlVolo, MeldingOutTakesThePotOnTheFlyAndASecondPassEndsWithADiscard) {
     GameManager& gm = tavolo();
     const bool sud_ha_il_2 = GetParam();
-    SceneObject* il_pozzetto = sud_ha_il_2 ? gm.pozzetto1_tavolo : gm.pozzetto2_tavolo;
+    SceneObject* il_pozzetto =
+        sud_ha_il_2 ? &gm.scena.pozzetto1_tavolo : &gm.scena.pozzetto2_tavolo;
     disponi(
-        gm.carte_mano_nord_tavolo,
+        &gm.scena.carte_mano_nord_tavolo,
         {"03_fiori_rosso", "04_fiori_rosso", "05_fiori_rosso", "07_cuori_rosso", "08_cuori_rosso"},
         false);
     // The 9 extends nord's 8-7 of hearts: the pile is taken.
-    disponi(gm.carte_in_terra_tavolo, {"09_cuori_blue"}, true);
+    disponi(&gm.scena.carte_in_terra_tavolo, {"09_cuori_blue"}, true);
     if (sud_ha_il_2) {
-        disponi(gm.pozzetto2_tavolo, {}, false);
+        disponi(&gm.scena.pozzetto2_tavolo, {}, false);
         gm.pozzetti.giocatore_sud_pozzetto_preso = true;
         gm.pozzetti.pozzetto_numero_2_preso = true;
     }
@@ -348,12 +352,12 @@ TEST_P(PozzettoAlVolo, MeldingOutTakesThePotOnTheFlyAndASecondPassEndsWithADisca
                   },
                   3),
               0);
-    std::vector<std::string> in_mano = nomi(gm.carte_mano_nord_tavolo);
+    std::vector<std::string> in_mano = nomi(&gm.scena.carte_mano_nord_tavolo);
     std::vector<std::string> atteso = pozzetto;
     std::sort(in_mano.begin(), in_mano.end());
     std::sort(atteso.begin(), atteso.end());
     EXPECT_EQ(in_mano, atteso);
-    EXPECT_TRUE(tutte(gm.carte_mano_nord_tavolo, false));
+    EXPECT_TRUE(tutte(&gm.scena.carte_mano_nord_tavolo, false));
     EXPECT_EQ(righe_log("computer_analizza_carte: "), 1u);
     const double seconda = attendi([&] { return righe_log("computer_analizza_carte: ") == 2; }, 3);
     EXPECT_NEAR(seconda, 2.0, 0.02);

@@ -44,14 +44,14 @@ TEST_F(CombinazioniTest, FlightLaysTheMeldInTheAnalysisOrder) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         GameManager& gm = avvia();
-        metti_carte(*gm.giocate_sud_nord, {}, true);
+        metti_carte(gm.scena.giocate_sud_nord, {}, true);
         std::vector<std::string> codici = c.carte;
         codici.push_back("11_quadri_blue");
         auto mano = metti_mano(codici);
         alza({mano.begin(), mano.end() - 1});
         nuova_giocata();
         engine.step_seconds(2);
-        ASSERT_EQ(gm.giocate_sud_nord->child_count(), 1u);
+        ASSERT_EQ(gm.scena.giocate_sud_nord.child_count(), 1u);
         EXPECT_EQ(nomi(&pannello(0)), c.attese);
         EXPECT_EQ(codici_di(gm.in_corso.ottobre22_carte_mano_giocatore),
                   (std::vector<std::string>{"11_quadri_blue"}));
@@ -108,12 +108,12 @@ TEST_F(CombinazioniTest, HandModelLosesTheLaidTwinNotTheOneInTheHand) {
               (std::vector<std::string>{"05_cuori_rosso"}));
     EXPECT_EQ(nomi(&pannello(0)),
               (std::vector<std::string>{"05_cuori_blue", "04_cuori_blue", "03_cuori_blue"}));
-    EXPECT_EQ(mano[0]->parent(), gm.carte_mano_giocatore_tavolo);
+    EXPECT_EQ(mano[0]->parent(), &gm.scena.carte_mano_giocatore_tavolo);
 }
 
 TEST_F(CombinazioniTest, NewMeldsSpreadOverTheirArea) {
     GameManager& gm = avvia();
-    const float W = gm.giocate_sud_nord->rect().size().x;
+    const float W = gm.scena.giocate_sud_nord.rect().size().x;
     const float w = gm.card_width;
     const char* semi[] = {"cuori", "picche", "fiori", "quadri"};
     for (int n = 1; n <= 4; ++n) {
@@ -124,11 +124,11 @@ TEST_F(CombinazioniTest, NewMeldsSpreadOverTheirArea) {
         alza({mano[0], mano[1], mano[2]});
         nuova_giocata();
         engine.step_seconds(2);
-        ASSERT_EQ(gm.giocate_sud_nord->child_count(), static_cast<std::size_t>(n));
+        ASSERT_EQ(gm.scena.giocate_sud_nord.child_count(), static_cast<std::size_t>(n));
         const float nf = static_cast<float>(n);
         const float attesa = n >= 4 ? ((W - 50) - w * nf) / (nf - 1) : (W - w * nf) / nf;
         EXPECT_NEAR(gm.spazio_griglia, attesa, 1e-3);
-        EXPECT_NEAR(gm.giocate_sud_nord->get_component<platform::RowLayout>()->spacing, attesa,
+        EXPECT_NEAR(gm.scena.giocate_sud_nord.get_component<platform::RowLayout>()->spacing, attesa,
                     1e-3);
     }
 }
@@ -136,7 +136,7 @@ TEST_F(CombinazioniTest, NewMeldsSpreadOverTheirArea) {
 TEST_F(CombinazioniTest, ComputersMeldLandsOnTheOtherSideWithItsScoreLine) {
     GameManager& gm = avvia();
     auto nord =
-        metti_carte(*gm.carte_mano_nord_tavolo,
+        metti_carte(gm.scena.carte_mano_nord_tavolo,
                     {"08_fiori_rosso", "09_fiori_rosso", "10_fiori_rosso", "04_cuori_blue"}, false);
     for (int i = 1; i < 3; ++i) nord[static_cast<std::size_t>(i)]->set_parent(*nord[0], true);
     const std::vector<carta> carte{carta(8, "fiori", "rosso"), carta(9, "fiori", "rosso"),
@@ -146,12 +146,13 @@ TEST_F(CombinazioniTest, ComputersMeldLandsOnTheOtherSideWithItsScoreLine) {
         *nord[0], nullptr, rules::ottobre22_analizzo_combinazioni(carte, {}, false),
         [&gm](SceneObject& l) { gm.callback_carte_arrivate_su_giochi(l); }));
     engine.step_seconds(2);
-    EXPECT_EQ(gm.giocate_sud_nord->child_count(), 0u);
-    ASSERT_EQ(gm.giocate_est_ovest->child_count(), 1u);
+    EXPECT_EQ(gm.scena.giocate_sud_nord.child_count(), 0u);
+    ASSERT_EQ(gm.scena.giocate_est_ovest.child_count(), 1u);
     EXPECT_EQ(nomi(&pannello(0, false)),
               (std::vector<std::string>{"10_fiori_rosso", "09_fiori_rosso", "08_fiori_rosso"}));
-    EXPECT_EQ(gm.punti_avversario->text(), "Nemo: 30");
-    EXPECT_EQ(gm.panel_giocatore_nord->child(2)->get_component<platform::Text>()->text(), "30");
+    EXPECT_EQ(gm.scena.punti_avversario.text(), "Nemo: 30");
+    EXPECT_EQ(gm.scena.panel_giocatore_nord.child(2)->get_component<platform::Text>()->text(),
+              "30");
     EXPECT_TRUE(platform::log::contains(
         "ottobre22_carte_arrivate_su_giochi est-ovest callback gioc attiv: 3"));
 }
@@ -182,7 +183,8 @@ TEST_F(CombinazioniTest, OtherSidesMeldOnlineClosesTheHandOrTakesThePotOnTheFly)
         if (timer_game_script* t = gm.timer_script()) t->restartTime();
         gm.in_corso.smazzata_terminata = false;
         // The meld, rebuilt from the server's meld string.
-        SceneObject& lista = platform::instantiate(*gm.Panel_lista, *gm.giocate_est_ovest);
+        SceneObject& lista =
+            platform::instantiate(gm.scena.Panel_lista, gm.scena.giocate_est_ovest);
         metti_carte(lista, {"06_quadri_blue", "05_quadri_blue", "04_quadri_blue"}, true);
         gm.callback_carte_arrivate_su_giochi(lista);
 
@@ -197,9 +199,9 @@ TEST_F(CombinazioniTest, OtherSidesMeldOnlineClosesTheHandOrTakesThePotOnTheFly)
         EXPECT_FALSE(GameManager::is_gameover);
         EXPECT_FALSE(gm.deck_mischiato.empty());
         EXPECT_EQ(GameManager::deck_string, common::unisci_deck_string(gm.deck_mischiato));
-        EXPECT_TRUE(gm.Button_continua_panel_punteggio->active_self());
+        EXPECT_TRUE(gm.scena.Button_continua_panel_punteggio.active_self());
         EXPECT_FALSE(gm.timer_script()->keepTime);
-        EXPECT_TRUE(gm.panel_punteggio->active_self());  // the hand was settled
+        EXPECT_TRUE(gm.scena.panel_punteggio.active_self());  // the hand was settled
         // 2 players: table position 1 gives nord the next hand; 4 players
         // keep the seat to move.
         EXPECT_EQ(GameManager::giocatore_attivo, c.seggio);

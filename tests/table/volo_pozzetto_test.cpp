@@ -23,17 +23,17 @@ class VoloVersoLaMano : public CombinazioniTest {
         const GameManager& gm = *gm_;
         for (const platform::ObjectHandle& h : carte) {
             ASSERT_TRUE(h);
-            EXPECT_TRUE(h->parent() == gm.carte_mano_giocatore_tavolo ||
-                        h->parent() == gm.carte_in_terra_tavolo)
+            EXPECT_TRUE(h->parent() == &gm.scena.carte_mano_giocatore_tavolo ||
+                        h->parent() == &gm.scena.carte_in_terra_tavolo)
                 << h->name() << " in " << h->parent()->name();
         }
         std::vector<std::string> modello = codici_di(gm.in_corso.ottobre22_carte_mano_giocatore);
-        std::vector<std::string> mano = nomi(gm.carte_mano_giocatore_tavolo);
+        std::vector<std::string> mano = nomi(&gm.scena.carte_mano_giocatore_tavolo);
         std::sort(modello.begin(), modello.end());
         std::sort(mano.begin(), mano.end());
         EXPECT_EQ(modello, mano);
         const bool sud = GameManager::giocatore_attivo == 1;
-        for (const auto& c : gm.carte_mano_giocatore_tavolo->children())
+        for (const auto& c : gm.scena.carte_mano_giocatore_tavolo.children())
             EXPECT_EQ(c->get_component<dragable>()->enabled(), sud) << c->name();
     }
 
@@ -42,7 +42,7 @@ class VoloVersoLaMano : public CombinazioniTest {
     void scarta_dopo_l_atterraggio(std::vector<platform::ObjectHandle> carte) {
         GameManager& gm = *gm_;
         ASSERT_EQ(GameManager::giocatore_attivo, 1);
-        SceneObject* mano = gm.carte_mano_giocatore_tavolo;
+        SceneObject* mano = &gm.scena.carte_mano_giocatore_tavolo;
         ASSERT_GT(mano->child_count(), 1u);
         for (const auto& c : mano->children()) c->get_component<dragable>()->cliccked = false;
         SceneObject* scartata = mano->child(mano->child_count() - 1);
@@ -50,7 +50,7 @@ class VoloVersoLaMano : public CombinazioniTest {
         alza({scartata});
         gm.gestisci_scarto_carta_btn();
         engine.step_seconds(0.5);
-        EXPECT_EQ(scartata->parent(), gm.carte_in_terra_tavolo);
+        EXPECT_EQ(scartata->parent(), &gm.scena.carte_in_terra_tavolo);
         EXPECT_EQ(gm.in_corso.ottobre22_carte_mano_giocatore.size(), nel_modello - 1);
         EXPECT_EQ(GameManager::giocatore_attivo, 3);
         carte.emplace_back(scartata);
@@ -72,10 +72,10 @@ TEST_F(VoloVersoLaMano, DiscardWhileThePotTakenOnTheFlyComesInWaitsForItToLand) 
         GameManager& gm = avvia();
         auto giocata = metti_mano({"09_cuori_rosso", "08_cuori_rosso", "07_cuori_rosso"});
         std::vector<platform::ObjectHandle> carte;
-        for (const auto& p : gm.pozzetto2_tavolo->children()) carte.emplace_back(p.get());
+        for (const auto& p : gm.scena.pozzetto2_tavolo.children()) carte.emplace_back(p.get());
         alza(giocata);
         nuova_giocata();
-        SceneObject* mano = gm.carte_mano_giocatore_tavolo;
+        SceneObject* mano = &gm.scena.carte_mano_giocatore_tavolo;
         if (c.arrivate > 0) {
             for (int i = 0; i < 600 && (!gm.pozzetti.giocatore_sud_pozzetto_preso ||
                                         mano->child_count() < c.arrivate);
@@ -104,12 +104,12 @@ TEST_F(VoloVersoLaMano, DiscardWhileTheDrawnCardOrTheTakenPileComesInWaitsForIt)
         auto mano = metti_mano({"09_cuori_rosso", "04_fiori_rosso", "07_quadri_rosso"});
         std::vector<platform::ObjectHandle> carte(mano.begin(), mano.end());
         if (pila) {
-            for (SceneObject* p :
-                 metti_carte(*gm.carte_in_terra_tavolo, {"05_picche_blue", "06_picche_blue"}, true))
+            for (SceneObject* p : metti_carte(gm.scena.carte_in_terra_tavolo,
+                                              {"05_picche_blue", "06_picche_blue"}, true))
                 carte.emplace_back(p);
             gm.pesca_carta_da_scarti();
         } else {
-            carte.emplace_back(gm.deck_tavolo->child(gm.deck_tavolo->child_count() - 1));
+            carte.emplace_back(gm.scena.deck_tavolo.child(gm.scena.deck_tavolo.child_count() - 1));
             gm.pesca_carta_dal_mazzo();
         }
         engine.step_frames(2);
@@ -117,7 +117,7 @@ TEST_F(VoloVersoLaMano, DiscardWhileTheDrawnCardOrTheTakenPileComesInWaitsForIt)
         gm.gestisci_scarto_carta_btn();
         engine.step_seconds(1.5);
 
-        EXPECT_EQ(gm.carte_mano_giocatore_tavolo->child_count(), pila ? 5u : 4u);
+        EXPECT_EQ(gm.scena.carte_mano_giocatore_tavolo.child_count(), pila ? 5u : 4u);
         mano_in_ordine(carte);
         scarta_dopo_l_atterraggio(carte);
         TearDown();
@@ -143,17 +143,18 @@ TEST_F(VoloVersoLaMano, SecondMeldWhileTheFirstStillLeavesTheHandWaitsForIt) {
     nuova_giocata();
     engine.step_seconds(3);
     EXPECT_EQ(in_ordine(codici_di(gm.in_corso.ottobre22_carte_mano_giocatore)),
-              in_ordine(nomi(gm.carte_mano_giocatore_tavolo)));
+              in_ordine(nomi(&gm.scena.carte_mano_giocatore_tavolo)));
 
     // Tapped again once the hand is still, the second meld is laid.
     nuova_giocata();
     engine.step_seconds(3);
-    ASSERT_EQ(gm.giocate_sud_nord->child_count(), 2u);
+    ASSERT_EQ(gm.scena.giocate_sud_nord.child_count(), 2u);
     EXPECT_EQ(in_ordine(nomi(&pannello(0))),
               in_ordine({"09_cuori_rosso", "08_cuori_rosso", "07_cuori_rosso"}));
     EXPECT_EQ(in_ordine(nomi(&pannello(1))),
               in_ordine({"05_fiori_blue", "04_fiori_blue", "03_fiori_blue"}));
-    EXPECT_EQ(nomi(gm.carte_mano_giocatore_tavolo), (std::vector<std::string>{"13_picche_rosso"}));
+    EXPECT_EQ(nomi(&gm.scena.carte_mano_giocatore_tavolo),
+              (std::vector<std::string>{"13_picche_rosso"}));
     EXPECT_EQ(codici_di(gm.in_corso.ottobre22_carte_mano_giocatore),
               (std::vector<std::string>{"13_picche_rosso"}));
 }
@@ -162,7 +163,7 @@ TEST_F(VoloVersoLaMano, SecondTapOnThePileWhileTheDiscardFliesDiscardsNothing) {
     GameManager& gm = avvia();
     auto mano = metti_mano({"09_cuori_rosso", "04_fiori_rosso", "07_quadri_rosso"});
     std::vector<platform::ObjectHandle> carte(mano.begin(), mano.end());
-    SceneObject* pila = gm.carte_in_terra_tavolo;
+    SceneObject* pila = &gm.scena.carte_in_terra_tavolo;
     ASSERT_GT(pila->child_count(), 0u);
     for (const auto& p : pila->children()) carte.emplace_back(p.get());
     const std::size_t nella_pila = pila->child_count();
@@ -174,7 +175,7 @@ TEST_F(VoloVersoLaMano, SecondTapOnThePileWhileTheDiscardFliesDiscardsNothing) {
     alza({mano[1]});
     tocca_pila();
     engine.step_frames(2);
-    ASSERT_EQ(mano[1]->parent(), gm.carte_mano_giocatore_tavolo) << "landed already";
+    ASSERT_EQ(mano[1]->parent(), &gm.scena.carte_mano_giocatore_tavolo) << "landed already";
     tocca_pila();
     engine.step_seconds(0.5);
 
