@@ -80,7 +80,7 @@ void BM_turno_computer(benchmark::State& state) {
         auto tavolo = p.giocate_nord;
         for (const auto& c : passata_senza_attese(nord, tavolo, p.reale))
             giocate += c.esito.giocate.size();
-        auto s = computer::computer_scarta_carta(mano, p.giocate_sud, true, false, p.reale);
+        auto s = computer::computer_scarta_carta(mano, p.giocate_sud, true, {}, p.reale);
         benchmark::DoNotOptimize(s);
         // The debug log keeps every line; keep it from growing without bound.
         if ((i & 255) == 0) platform::log::reset();

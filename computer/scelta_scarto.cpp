@@ -5,6 +5,7 @@
 #include "common/carta.h"
 #include "common/codice_carta.h"
 #include "platform/log.h"
+#include "rules/pozzetto_chiusura.h"
 
 namespace computer {
 
@@ -34,14 +35,14 @@ bool carta_utile_giocatore(std::span<const carta> mano_nord, std::size_t carta_a
 
 scelta_scarto computer_scarta_carta(std::span<const carta> mano_nord,
                                     std::span<const std::vector<carta>> giocate_sud_nord,
-                                    bool pescato_carta, bool pozzetto_numero_2_preso,
+                                    bool pescato_carta, const rules::stato_pozzetti& pozzetti,
                                     bool burracoreale) {
     scelta_scarto s;
     if (!pescato_carta) return s;
 
     if (mano_nord.empty()) {
         s.azione = scelta_scarto::tipo::pozzetto_al_volo;
-        s.pozzetto = pozzetto_numero_2_preso ? 1 : 2;
+        s.pozzetto = rules::pozzetto_da_prendere(pozzetti);
         platform::log::write("computer: mano vuota, prendo il pozzetto " +
                              std::to_string(s.pozzetto) + " al volo");
         return s;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/carta.h"
+#include "rules/stato_pozzetti.h"
 
 namespace computer {
 
@@ -18,7 +19,7 @@ struct scelta_scarto {
     };
     tipo azione = tipo::nessuna;
     std::size_t indice = 0;
-    int pozzetto = 0;  // 2 while no pot has been taken this hand, else 1
+    int pozzetto = 0;  // rules::pozzetto_da_prendere
 };
 
 // True when the card at `carta_a_caso` of nord's hand would extend one of
@@ -30,7 +31,7 @@ bool carta_utile_giocatore(std::span<const carta> mano_nord, std::size_t carta_a
 // hand of nothing but wild and useful cards still gives a discard.
 scelta_scarto computer_scarta_carta(std::span<const carta> mano_nord,
                                     std::span<const std::vector<carta>> giocate_sud_nord,
-                                    bool pescato_carta, bool pozzetto_numero_2_preso,
+                                    bool pescato_carta, const rules::stato_pozzetti& pozzetti,
                                     bool burracoreale);
 
 }  // namespace computer

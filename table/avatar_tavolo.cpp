@@ -45,12 +45,19 @@ void adatta(platform::Image& img) {
 
 // A profile picture from the server into a seat. A failed request, or a
 // reply that is no sane PNG, leaves the seat's picture as it is.
-platform::Routine scarica_avatar(platform::Image& seat, std::string user_sql_Id,
+// The seat's picture is found again after each wait: the download can
+// outlast anything on the table.
+platform::Image* immagine_di(const platform::ObjectHandle& seat) {
+    platform::SceneObject* o = seat.get();
+    return o != nullptr ? o->get_component<platform::Image>() : nullptr;
+}
+
+platform::Routine scarica_avatar(platform::ObjectHandle seat, std::string user_sql_Id,
                                  std::string nome_seat) {
     co_await platform::next_frame();
     if (!id_giocatore_valido(user_sql_Id)) {
         platform::log::write("reading " + nome_seat + ": not a player id, picture kept");
-        adatta(seat);
+        if (platform::Image* img = immagine_di(seat)) adatta(*img);
         co_return;
     }
     const std::string prefisso = GameManager::server_path + "/images_profile/";
@@ -66,11 +73,11 @@ platform::Routine scarica_avatar(platform::Image& seat, std::string user_sql_Id,
                                   platform::png::server_picture_max_side);
         if (!d.ok()) {
             platform::log::write("reading " + nome_seat + ": not a picture (" + d.message + ")");
-        } else {
-            seat.picture = d.picture;
+        } else if (platform::Image* img = immagine_di(seat)) {
+            img->picture = d.picture;
         }
     }
-    adatta(seat);
+    if (platform::Image* img = immagine_di(seat)) adatta(*img);
 }
 
 }  // namespace
@@ -104,7 +111,7 @@ void GameManager::ReadPNG_EST(const std::string& user_sql_Id) {
 }
 
 platform::Routine GameManager::ReadPNG_couroutineEST(std::string user_sql_Id) {
-    co_await scarica_avatar(scena.avatar_est, std::move(user_sql_Id), "est");
+    co_await scarica_avatar(&scena.avatar_est.object(), std::move(user_sql_Id), "est");
 }
 
 void GameManager::ReadPNG_OVEST(const std::string& user_sql_Id) {
@@ -113,7 +120,7 @@ void GameManager::ReadPNG_OVEST(const std::string& user_sql_Id) {
 }
 
 platform::Routine GameManager::ReadPNG_couroutineOVEST(std::string user_sql_Id) {
-    co_await scarica_avatar(scena.avatar_ovest, std::move(user_sql_Id), "ovest");
+    co_await scarica_avatar(&scena.avatar_ovest.object(), std::move(user_sql_Id), "ovest");
 }
 
 void GameManager::set_image_avatar_giocatore() {

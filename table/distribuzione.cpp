@@ -168,21 +168,22 @@ platform::Routine GameManager::dai_carte_cour() {
 platform::Routine GameManager::getta_carte_a_terra() {
     co_await platform::wait_seconds(1);
     if (scena.deck_tavolo.child_count() == 0) co_return;
-    SceneObject& c = *scena.deck_tavolo.child(scena.deck_tavolo.child_count() - 1);
-    const platform::ObjectHandle volante(&c);
+    const platform::ObjectHandle carta(
+        scena.deck_tavolo.child(scena.deck_tavolo.child_count() - 1));
     const platform::Vec2 bersaglio =
         scena.carte_in_terra_tavolo.rect().world_position() -
         platform::Vec2{scena.carte_in_terra_tavolo.rect().size().x * 0.5f, 0};
     co_await vola_carta(
-        c, [bersaglio] { return bersaglio; }, card_width, 0.001);
-    if (!volante) co_return;
+        carta, [bersaglio] { return bersaglio; }, card_width, 0.001);
+    SceneObject* c = carta.get();
+    if (c == nullptr) co_return;
 
-    c.set_parent(scena.carte_in_terra_tavolo, false);
-    c.rect().set_local_position({0, 0});
-    gira_carta(c, true);
-    scarto_come_unico_ascoltatore(c);
-    if (auto* img = c.get_component<Image>()) img->keep_aspect = true;
-    platform::log::write("carta a terra: " + c.name());
+    c->set_parent(scena.carte_in_terra_tavolo, false);
+    c->rect().set_local_position({0, 0});
+    gira_carta(*c, true);
+    scarto_come_unico_ascoltatore(*c);
+    if (auto* img = c->get_component<Image>()) img->keep_aspect = true;
+    platform::log::write("carta a terra: " + c->name());
 
     co_await platform::wait_seconds(0.5);
     start_routine(fai_mazzetti());

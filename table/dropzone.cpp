@@ -37,17 +37,20 @@ void dropzone::btn_giocate_sud_nord_cliccked() {
     trova_oggetti();
     GameManager* gm = game ? game->get_component<GameManager>() : nullptr;
     if (gm == nullptr || carte_mano_giocatore == nullptr) return;
-    if (GameManager::giocatore_attivo != 1) {
-        platform::log::write("giocatore non di turno");
-        return;
+    switch (gm->perche_la_giocata_aspetta(GameManager::giocata_locale::combinazione)) {
+        case GameManager::attesa_giocata::non_di_turno:
+            platform::log::write("giocatore non di turno");
+            return;
+        case GameManager::attesa_giocata::prima_della_pesca:
+            platform::log::write("giocatore deve ancora pescare o raccogliere");
+            gm->notifica_warning_info_funct(gm->devi_prima_pescare_raccogliere_str);
+            return;
+        case GameManager::attesa_giocata::nessuna:
+            break;
+        default:
+            // Cards flying into or out of the hand: the group would take them.
+            return;
     }
-    if (!GameManager::giocatore_ha_pescato_o_raccolto) {
-        platform::log::write("giocatore deve ancora pescare o raccogliere");
-        gm->notifica_warning_info_funct(gm->devi_prima_pescare_raccogliere_str);
-        return;
-    }
-    // Not while cards fly into or out of the hand: the group would take them.
-    if (gm->mano_giocatore_in_volo()) return;
     std::vector<platform::SceneObject*> scelte = gm->carte_alzate();
     if (scelte.size() < 3) {
         platform::log::write("numero carte insuffficenti <3");

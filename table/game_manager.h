@@ -211,6 +211,23 @@ class GameManager : public platform::Component {
     // Logs and answers true when a play of the local hand must wait.
     bool mano_giocatore_in_volo() const;
 
+    // ---- May the local player play now (giocata_locale.cpp) ----
+    enum class giocata_locale { scarto, combinazione, aggiunta };
+    // The first thing that holds a play of the local hand up, or nessuna.
+    // A new meld and an addition need the local seat to move after its
+    // draw; an addition goes only onto a meld of the own side (`lista`);
+    // every play, the discard too, waits while a card is on its way into or
+    // out of the hand.
+    enum class attesa_giocata {
+        nessuna,
+        non_di_turno,
+        prima_della_pesca,
+        giocate_avversario,
+        carte_in_volo
+    };
+    attesa_giocata perche_la_giocata_aspetta(giocata_locale giocata,
+                                             const SceneObject* lista = nullptr) const;
+
     // ---- Scores, score panel, match end ----
     int punti_giocatore_sud = 0;
     int punti_giocatore_nord = 0;
@@ -285,44 +302,54 @@ class GameManager : public platform::Component {
 
     // -- Local player's draws (pesca_giocatore.cpp) --
     void pesca_carta_dal_mazzo();
-    Routine prendi_carta_da_mazzo_cour(SceneObject& carta);
-    Routine sfuma_colore_carta(SceneObject& carta);
+    Routine prendi_carta_da_mazzo_cour(platform::ObjectHandle carta);
+    Routine sfuma_colore_carta(platform::ObjectHandle carta);
     void pesca_carta_da_scarti();
     Routine prendi_carta_da_scarti_cour1();
-    Routine prendi_una_sola_carta_da_scarti_cour(SceneObject& carta, int posizione);
-    Routine prendi_carta_da_scarti_cour(SceneObject& carta);
+    Routine prendi_una_sola_carta_da_scarti_cour(platform::ObjectHandle carta, int posizione);
+    Routine prendi_carta_da_scarti_cour(platform::ObjectHandle carta);
     int posizione_carta_raccolta(const ::carta& raccolta) const;
     void abbassa_flag_alzate();
     void entra_in_mano(SceneObject& carta);
 
     // -- Local player's discard (scarto_giocatore.cpp) --
     void gestisci_scarto_carta_btn();
-    Routine ottobre22_muoviamo_carte_da_sud_a_scarti_cour_btn(SceneObject& carta);
+    Routine ottobre22_muoviamo_carte_da_sud_a_scarti_cour_btn(platform::ObjectHandle carta);
 
     // -- Other seats' draws and discards (mosse_altri_giocatori.cpp,
     //    scarti_altri_giocatori.cpp) --
-    Routine sposta_carta_da_mazzo_a_nord(SceneObject& carta);
-    Routine sposta_carta_da_mazzo_a_est(SceneObject& carta);
-    Routine sposta_carta_da_mazzo_a_ovest(SceneObject& carta);
-    Routine prendi_carta_da_scarti_nord_cour(SceneObject& carta);
-    Routine prendi_carta_da_scarti_estovest_cour(SceneObject& carta, int player);
-    Routine scarta_carta_da_nord(SceneObject& carta,
+    Routine sposta_carta_da_mazzo_a_nord(platform::ObjectHandle carta);
+    Routine sposta_carta_da_mazzo_a_est(platform::ObjectHandle carta);
+    Routine sposta_carta_da_mazzo_a_ovest(platform::ObjectHandle carta);
+    Routine prendi_carta_da_scarti_nord_cour(platform::ObjectHandle carta);
+    Routine prendi_carta_da_scarti_estovest_cour(platform::ObjectHandle carta, int player);
+    Routine scarta_carta_da_nord(platform::ObjectHandle carta,
                                  std::function<void()> callback_nord_ha_scartato);
-    Routine scarta_carta_da_estovest(SceneObject& carta,
+    Routine scarta_carta_da_estovest(platform::ObjectHandle carta,
                                      std::function<void()> callback_estovest_ha_scartato);
     void callback_nord_ha_scartato_funct();
     void callback_ovest_ha_scartato_funct();
     void callback_est_ha_scartato_funct();
-    Routine pesca_dal_mazzo_per(SceneObject& carta, int seat);
-    Routine prendi_pila_per(SceneObject& carta, int seat);
-    Routine scarto_verso_pila(SceneObject& carta, std::function<void()> callback, bool est_ovest);
+    Routine pesca_dal_mazzo_per(platform::ObjectHandle carta, int seat);
+    Routine prendi_pila_per(platform::ObjectHandle carta, int seat);
+    Routine scarto_verso_pila(platform::ObjectHandle carta, std::function<void()> callback,
+                              bool est_ovest);
+    // The after-discard step of every seat (1 sud, 2 ovest, 3 nord, 4 est):
+    // the exhausted stock, the pot and closing check, and the turn.
     void dopo_scarto_di(int seat);
     void rimoduliamo_spazio_carte_seat(int seat);
 
     // -- Card flight and turn plumbing (volo_carta.cpp, strumenti_turno.cpp) --
-    Routine vola_carta(SceneObject& carta, std::function<platform::Vec2()> bersaglio, float arrivo,
-                       double attesa);
-    static std::function<platform::Vec2()> bersaglio_oggetto(const SceneObject& obiettivo);
+    // Where a flying card goes, asked at every step; none once the target is
+    // gone, which ends the flight where the card is.
+    using bersaglio_volo = std::function<std::optional<platform::Vec2>()>;
+    // The card flight: `arrivo` the distance at which the card has landed,
+    // `attesa` the wait between steps. A flight of several cards in a row
+    // shares one speed through `velocita`.
+    Routine vola_carta(platform::ObjectHandle carta, bersaglio_volo bersaglio, float arrivo,
+                       double attesa, float* velocita = nullptr);
+    static bersaglio_volo bersaglio_oggetto(const SceneObject& obiettivo);
+    static bersaglio_volo bersaglio_finche_c_e(const SceneObject& obiettivo);
     static const SceneObject& bersaglio_mano(const SceneObject& area);
     static platform::Button* pulsante_di(const SceneObject& o);
     static void rendi_interattivo(const SceneObject& o, bool si);
@@ -345,8 +372,8 @@ class GameManager : public platform::Component {
     void spaziatura_pila_se_non_entra();
     void preparazione_smazzata_successiva();
     std::string frase(std::string_view nome) const;
-    // The checks of a play onto a table meld: the local seat's turn, after
-    // the draw, a meld of the own side, a card of the local hand.
+    // A drop of `carta` onto the meld `lista` is a play like the tap on the
+    // meld: the same checks, and the card from the local hand.
     bool carta_aggiungibile_a_lista(const SceneObject& carta, const SceneObject& lista) const;
     // The pile button's discard listener, so that it is never added twice.
     std::uint64_t ascoltatore_scarto_pila = 0;
@@ -385,7 +412,7 @@ class GameManager : public platform::Component {
     // -- Screen layout and meld columns (layout_tavolo.cpp, riduci_liste.cpp) --
     void cambia_orientamento_device();
     Routine aggiorna_spazio_griglie();
-    Routine dicembre_riduci_lista_cour(SceneObject& lista);
+    Routine dicembre_riduci_lista_cour(platform::ObjectHandle lista);
 
     // =====================================================================
     // Melds, pot and scoring (rules/game_manager/)
@@ -405,14 +432,15 @@ class GameManager : public platform::Component {
     void ottobre22_aggiungo_carte(const std::vector<carta>& carte_da_aggiungere,
                                   std::vector<carta>& carte_a_cui_aggiungere);
     // A refused group flies up to the own meld area and falls back into the hand.
-    Routine ottobre22_rimbalzo_carte_sul_gioco_sud_nord_cour(SceneObject& carta_tr);
+    Routine ottobre22_rimbalzo_carte_sul_gioco_sud_nord_cour(platform::ObjectHandle carta_tr);
     // The meld flight, for the local player's and the computer's melds: the
     // group (root first) flies to a new panel or to `lista_esistente`, takes
     // the analysis's order, marks and flags, then `carte_arrivate_su_giochi`
     // runs with the panel. It takes the whole analysis because only the
     // analysis knows whether the top card is a wild card or a natural 2.
     Routine ottobre22_muovo_carte_sul_gioco_sud_nord_cour(
-        SceneObject& carta_tr, SceneObject* lista_esistente, rules::analisi_combinazione analisi,
+        platform::ObjectHandle carta_tr, platform::ObjectHandle lista_esistente,
+        rules::analisi_combinazione analisi,
         std::function<void(SceneObject&)> carte_arrivate_su_giochi);
     // The landing step of every meld, also of the melds rebuilt online.
     void callback_carte_arrivate_su_giochi(SceneObject& lista);
@@ -444,7 +472,7 @@ class GameManager : public platform::Component {
     void prende_pozzetto(int numero_pozzetto, int numero_player, bool volo);
     void callback_pozzetto_preso(int giocatore_che_ha_preso_pozzetto);
     Routine ottobre_22_prendi_carte_da_pozzetto_cour(
-        SceneObject& carta, bool volo, int numero_player,
+        platform::ObjectHandle carta, bool volo, int numero_player,
         std::function<void(int)> callback_pozzetto_preso);
     void calcolo_punteggi(int giocatore_che_ha_chiuso);
     bool verifica_se_partita_finita();

@@ -13,7 +13,7 @@ void GameManager::cambia_orientamento_device() {
     start_routine(aggiorna_spazio_griglie());
     for (SceneObject* area : {&scena.giocate_sud_nord, &scena.giocate_est_ovest}) {
         for (const auto& lista : area->children())
-            start_routine(dicembre_riduci_lista_cour(*lista));
+            start_routine(dicembre_riduci_lista_cour(lista.get()));
     }
 }
 

@@ -18,18 +18,18 @@ float rotazione_posto(int seat) {
 }
 }  // namespace
 
-platform::Routine GameManager::pesca_dal_mazzo_per(SceneObject& carta, int seat) {
+platform::Routine GameManager::pesca_dal_mazzo_per(platform::ObjectHandle carta, int seat) {
     SceneObject* area = area_di(seat);
     if (area == nullptr) co_return;
-    const platform::ObjectHandle volante(&carta);
     co_await vola_carta(carta, bersaglio_oggetto(bersaglio_mano(*area)), arrivo_in_mano,
                         passo_volo);
-    if (!volante) co_return;
+    SceneObject* c = carta.get();
+    if (c == nullptr) co_return;
 
-    if (seat != 3) carta.rect().rotation = rotazione_posto(seat);
-    carta.set_parent(*area, true);
+    if (seat != 3) c->rect().rotation = rotazione_posto(seat);
+    c->set_parent(*area, true);
     scena.sound.play();
-    gira_carta(carta, false);
+    gira_carta(*c, false);
     if (seat == 3) in_corso.carta_pescata_da_nord = true;
     in_corso.carta_effettivamente_pescata_da_generico = true;
     aggiorna_conteggi_carte();
@@ -42,33 +42,33 @@ void GameManager::rimoduliamo_spazio_carte_seat(int seat) {
     if (seat == 2) rimoduliamo_spazio_carte_ovest();
 }
 
-platform::Routine GameManager::sposta_carta_da_mazzo_a_nord(SceneObject& carta) {
+platform::Routine GameManager::sposta_carta_da_mazzo_a_nord(platform::ObjectHandle carta) {
     return pesca_dal_mazzo_per(carta, 3);
 }
 
-platform::Routine GameManager::sposta_carta_da_mazzo_a_est(SceneObject& carta) {
+platform::Routine GameManager::sposta_carta_da_mazzo_a_est(platform::ObjectHandle carta) {
     return pesca_dal_mazzo_per(carta, 4);
 }
 
-platform::Routine GameManager::sposta_carta_da_mazzo_a_ovest(SceneObject& carta) {
+platform::Routine GameManager::sposta_carta_da_mazzo_a_ovest(platform::ObjectHandle carta) {
     return pesca_dal_mazzo_per(carta, 2);
 }
 
-platform::Routine GameManager::prendi_pila_per(SceneObject& carta, int seat) {
+platform::Routine GameManager::prendi_pila_per(platform::ObjectHandle carta, int seat) {
     co_await platform::wait_seconds(0.1);
     SceneObject* area = area_di(seat);
     if (area == nullptr) co_return;
-    const platform::ObjectHandle volante(&carta);
     co_await vola_carta(carta, bersaglio_oggetto(bersaglio_mano(*area)), arrivo_in_mano,
                         passo_volo);
-    if (!volante) co_return;
+    SceneObject* prima = carta.get();
+    if (prima == nullptr) co_return;
 
-    gira_carta(carta, false);
-    carta.set_parent(*area, true);
+    gira_carta(*prima, false);
+    prima->set_parent(*area, true);
     scena.sound.play();
     // The carried cards, in the pile's order, after the one carrying them.
-    std::vector<SceneObject*> gruppo{&carta};
-    for (const auto& c : carta.children())
+    std::vector<SceneObject*> gruppo{prima};
+    for (const auto& c : prima->children())
         if (c->tag() == "Card") gruppo.push_back(c.get());
     for (SceneObject* c : gruppo) {
         c->set_parent(*area, true);
@@ -92,11 +92,11 @@ platform::Routine GameManager::prendi_pila_per(SceneObject& carta, int seat) {
     }
 }
 
-platform::Routine GameManager::prendi_carta_da_scarti_nord_cour(SceneObject& carta) {
+platform::Routine GameManager::prendi_carta_da_scarti_nord_cour(platform::ObjectHandle carta) {
     return prendi_pila_per(carta, 3);
 }
 
-platform::Routine GameManager::prendi_carta_da_scarti_estovest_cour(SceneObject& carta,
+platform::Routine GameManager::prendi_carta_da_scarti_estovest_cour(platform::ObjectHandle carta,
                                                                     int player) {
     return prendi_pila_per(carta, player == 2 ? 2 : 4);
 }

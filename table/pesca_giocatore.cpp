@@ -39,25 +39,25 @@ void GameManager::pesca_carta_dal_mazzo() {
     scena.numero_di_carte_mazzo.set_text(std::to_string(scena.deck_tavolo.child_count()));
     if (scena.deck_tavolo.child_count() == 0) return;
     SceneObject& carta = *scena.deck_tavolo.child(scena.deck_tavolo.child_count() - 1);
-    start_routine(prendi_carta_da_mazzo_cour(carta));
+    start_routine(prendi_carta_da_mazzo_cour(&carta));
     if (!contro_computer) start_routine(notifica_presa_mazzo_o_scarti_al_server_cour(1));
     in_corso.ottobre22_carte_mano_giocatore.push_back(carta_di(carta));
 }
 
-platform::Routine GameManager::prendi_carta_da_mazzo_cour(SceneObject& carta) {
+platform::Routine GameManager::prendi_carta_da_mazzo_cour(platform::ObjectHandle carta) {
     scena.sound.play();
     // The drawn card is in the hand model but not in the hand until it
     // lands; a discard before that would pass the turn with the card still
     // to arrive, and it arrives ready for taps.
     voli_mano::volo in_mano = voli_mano_giocatore.inizia();
-    const platform::ObjectHandle volante(&carta);
     co_await vola_carta(carta, bersaglio_oggetto(bersaglio_mano(scena.carte_mano_giocatore_tavolo)),
                         arrivo_in_mano, passo_volo);
-    if (!volante) co_return;
+    SceneObject* c = carta.get();
+    if (c == nullptr) co_return;
 
-    gira_carta(carta, true);
-    carta.set_parent(scena.carte_mano_giocatore_tavolo, true);
-    entra_in_mano(carta);
+    gira_carta(*c, true);
+    c->set_parent(scena.carte_mano_giocatore_tavolo, true);
+    entra_in_mano(*c);
     start_routine(sfuma_colore_carta(carta));
     abbassa_flag_alzate();
     rimoduliamo_spazio_carte_giocatore();
@@ -67,15 +67,14 @@ platform::Routine GameManager::prendi_carta_da_mazzo_cour(SceneObject& carta) {
     if (autoreorder) start_routine(reorder_carte_prova());
 }
 
-platform::Routine GameManager::sfuma_colore_carta(SceneObject& carta) {
+platform::Routine GameManager::sfuma_colore_carta(platform::ObjectHandle carta) {
     // The fade outlives a frame by seconds; sorting the hand may replace the
     // card meanwhile, so the card is looked up again at every step.
-    const platform::ObjectHandle handle(&carta);
     // Summed in single precision, as the fade has always looked: 41 tints
     // from light cyan to practically white.
     float r = 0.2f;
     while (r < 1) {
-        SceneObject* viva = handle.get();
+        SceneObject* viva = carta.get();
         Image* img = viva != nullptr ? viva->get_component<Image>() : nullptr;
         if (img == nullptr) co_return;
         img->color = {r, 1, 1, 1};
@@ -131,14 +130,14 @@ platform::Routine GameManager::prendi_carta_da_scarti_cour1() {
     if (gruppo.size() == 1 && primo != nullptr) {
         carta_appena_raccolta_da_scarti = carta_di(*primo);
         const int posizione = posizione_carta_raccolta(*carta_appena_raccolta_da_scarti);
-        start_routine(prendi_una_sola_carta_da_scarti_cour(*primo, posizione));
+        start_routine(prendi_una_sola_carta_da_scarti_cour(primo, posizione));
     } else if (primo != nullptr) {
-        start_routine(prendi_carta_da_scarti_cour(*primo));
+        start_routine(prendi_carta_da_scarti_cour(primo));
     }
     abbassa_flag_alzate();
 }
 
-platform::Routine GameManager::prendi_una_sola_carta_da_scarti_cour(SceneObject& carta,
+platform::Routine GameManager::prendi_una_sola_carta_da_scarti_cour(platform::ObjectHandle carta,
                                                                     int posizione) {
     const voli_mano::volo in_mano = voli_mano_giocatore.inizia();
     const SceneObject& mano = scena.carte_mano_giocatore_tavolo;
@@ -147,32 +146,32 @@ platform::Routine GameManager::prendi_una_sola_carta_da_scarti_cour(SceneObject&
         const std::size_t i = posizione > 0 ? static_cast<std::size_t>(posizione - 1) : 0;
         bersaglio = mano.child(std::min(i, mano.child_count() - 1));
     }
-    const platform::ObjectHandle volante(&carta);
     co_await vola_carta(carta, bersaglio_oggetto(*bersaglio), arrivo_in_mano, passo_volo);
-    if (!volante) co_return;
+    SceneObject* c = carta.get();
+    if (c == nullptr) co_return;
 
-    carta.set_parent(scena.carte_mano_giocatore_tavolo, true);
+    c->set_parent(scena.carte_mano_giocatore_tavolo, true);
     scena.sound.play();
-    gira_carta(carta, true);
-    if (auto* img = carta.get_component<Image>()) img->raycast_target = true;
-    if (dragable* d = carta.get_component<dragable>()) d->cliccked = false;
-    entra_in_mano(carta);
-    carta.set_sibling_index(static_cast<std::size_t>(std::max(posizione, 0)));
+    gira_carta(*c, true);
+    if (auto* img = c->get_component<Image>()) img->raycast_target = true;
+    if (dragable* d = c->get_component<dragable>()) d->cliccked = false;
+    entra_in_mano(*c);
+    c->set_sibling_index(static_cast<std::size_t>(std::max(posizione, 0)));
     if (autoreorder) start_routine(reorder_carte_prova());
     rimoduliamo_spazio_carte_giocatore();
 }
 
-platform::Routine GameManager::prendi_carta_da_scarti_cour(SceneObject& carta) {
+platform::Routine GameManager::prendi_carta_da_scarti_cour(platform::ObjectHandle carta) {
     voli_mano::volo in_mano = voli_mano_giocatore.inizia();
     co_await platform::wait_seconds(0.1);
-    const platform::ObjectHandle volante(&carta);
     co_await vola_carta(carta, bersaglio_oggetto(bersaglio_mano(scena.carte_mano_giocatore_tavolo)),
                         arrivo_in_mano, passo_volo);
-    if (!volante) co_return;
+    SceneObject* prima = carta.get();
+    if (prima == nullptr) co_return;
 
     // The carried cards, in the pile's order, after the one carrying them.
-    std::vector<SceneObject*> gruppo{&carta};
-    for (const auto& c : carta.children())
+    std::vector<SceneObject*> gruppo{prima};
+    for (const auto& c : prima->children())
         if (c->tag() == "Card") gruppo.push_back(c.get());
     for (SceneObject* c : gruppo) {
         if (auto* img = c->get_component<Image>()) img->raycast_target = true;

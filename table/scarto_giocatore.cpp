@@ -9,7 +9,6 @@
 #include "platform/layout.h"
 #include "platform/log.h"
 #include "platform/scene.h"
-#include "rules/pozzetto_chiusura.h"
 #include "table/dragable.h"
 #include "table/game_manager.h"
 
@@ -19,7 +18,7 @@ void GameManager::gestisci_scarto_carta_btn() {
     // discard now would race that flight for the card or pass the turn
     // with cards still arriving. The tap is dropped and the raised card
     // stays raised for the next one.
-    if (mano_giocatore_in_volo()) return;
+    if (perche_la_giocata_aspetta(giocata_locale::scarto) != attesa_giocata::nessuna) return;
     const std::vector<SceneObject*> alzate = carte_alzate();
     if (alzate.size() != 1) {
         for (SceneObject* c : alzate) {
@@ -40,45 +39,25 @@ void GameManager::gestisci_scarto_carta_btn() {
     }
 
     if (!verifica_scarto_ultima_carta_giocatore(scartata)) return;
-    start_routine(ottobre22_muoviamo_carte_da_sud_a_scarti_cour_btn(carta));
+    start_routine(ottobre22_muoviamo_carte_da_sud_a_scarti_cour_btn(&carta));
     if (!contro_computer) notifica_gioco_al_server(&carta, 0);
     if (platform::Button* pila = pulsante_di(scena.carte_in_terra_tavolo))
         pila->remove_all_listeners();
     ottobre22_sottraggo_carte({scartata}, in_corso.ottobre22_carte_mano_giocatore);
-
-    if (scena.deck_tavolo.child_count() <= 2) {
-        in_corso.controlla_carte_avversario4_bloccato = true;
-        in_corso.smazzata_terminata = true;
-        calcolo_punteggi_fine_carte();
-        return;
-    }
-    const std::string stato = ottobre22_controlla_pozzetto(false, 1);
-    if (stato == rules::smazzata_terminata) {
-        calcolo_punteggi(1);
-        const bool finita = verifica_se_partita_finita();
-        cancel("controlla_carte_avversario");
-        in_corso.controlla_carte_avversario4_bloccato = true;
-        if (!finita) {
-            preparazione_smazzata_successiva();
-            giocatore_attivo = posizione_al_tavolo == 1 ? 3 : 1;
-        }
-        return;
-    }
-    if (stato == rules::pozzetto_non_al_volo)
-        prende_pozzetto(pozzetti.pozzetto_numero_2_preso ? 1 : 2, 1, false);
-    if (contro_computer) cambia_turno_giocatore();
+    dopo_scarto_di(1);
 }
 
 platform::Routine GameManager::ottobre22_muoviamo_carte_da_sud_a_scarti_cour_btn(
-    SceneObject& carta) {
+    platform::ObjectHandle carta) {
     // Until it lands the card stays raised in the hand, so a second tap on
     // the pile would discard it again and pass the turn twice: the hand's
     // plays wait for it, and an early end releases them all the same.
     const voli_mano::volo in_volo = voli_mano_giocatore.inizia();
-    const platform::ObjectHandle volante(&carta);
     co_await platform::wait_seconds(0.1);
-    if (!volante) co_return;
-    ripristiniamo_dimensione_carta_scala_unitaria(carta);
+    if (SceneObject* c = carta.get())
+        ripristiniamo_dimensione_carta_scala_unitaria(*c);
+    else
+        co_return;
 
     const platform::RectTransform& pila = scena.carte_in_terra_tavolo.rect();
     const platform::Vec2 W_H = pila.size();
@@ -93,7 +72,8 @@ platform::Routine GameManager::ottobre22_muoviamo_carte_da_sud_a_scarti_cour_btn
     }
     co_await vola_carta(
         carta, [bersaglio] { return bersaglio; }, 5, 0.0001);
-    if (!volante) co_return;
+    SceneObject* c = carta.get();
+    if (c == nullptr) co_return;
 
     // n counts the pile without this card, as it stood before it joins.
     const std::size_t prima = scena.carte_in_terra_tavolo.child_count();
@@ -106,9 +86,9 @@ platform::Routine GameManager::ottobre22_muoviamo_carte_da_sud_a_scarti_cour_btn
         else
             riga->spacing = spazio_orizzontale_carte_giocatore;
     }
-    if (dragable* d = carta.get_component<dragable>()) d->cliccked = false;
-    carta.set_parent(scena.carte_in_terra_tavolo, true);
+    if (dragable* d = c->get_component<dragable>()) d->cliccked = false;
+    c->set_parent(scena.carte_in_terra_tavolo, true);
     scena.sound.play();
-    scarto_come_unico_ascoltatore(carta);
+    scarto_come_unico_ascoltatore(*c);
     rimoduliamo_spazio_carte_giocatore();
 }

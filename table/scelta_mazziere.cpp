@@ -110,17 +110,8 @@ platform::Routine GameManager::scelta_del_mazziere_cour(int mazziere) {
         if (quadretto == nullptr) break;
         const Vec2 bersaglio = centro_mondo(*quadretto) +
                                verso_seat(seat_per_mazziere[static_cast<std::size_t>(riga)][i]);
-        for (;;) {
-            SceneObject* c = ordinate[i].get();
-            if (c == nullptr) break;
-            const Vec2 da = c->rect().world_position();
-            const float resta = platform::distance(da, bersaglio);
-            if (resta <= 5) break;
-            const float passo = std::min(resta, velocita * static_cast<float>(delta_time()));
-            c->rect().set_world_position(da + (bersaglio - da) * (passo / resta));
-            co_await platform::wait_seconds(0.0001);
-            velocita += step_value;
-        }
+        co_await vola_carta(
+            ordinate[i], [bersaglio] { return bersaglio; }, 5, 0.0001, &velocita);
     }
 
     co_await platform::wait_seconds(2);

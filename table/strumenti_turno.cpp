@@ -70,12 +70,6 @@ std::vector<GameManager::SceneObject*> GameManager::carte_alzate() const {
     return alzate;
 }
 
-bool GameManager::mano_giocatore_in_volo() const {
-    if (!voli_mano_giocatore.in_corso()) return false;
-    platform::log::write("carte in volo verso o dalla mano: la giocata aspetta");
-    return true;
-}
-
 void GameManager::imposta_dragable_mano(bool attivo) {
     for (const auto& c : scena.carte_mano_giocatore_tavolo.children())
         if (dragable* d = c->get_component<dragable>()) d->set_enabled(attivo);
@@ -141,18 +135,4 @@ void GameManager::preparazione_smazzata_successiva() {
 
 std::string GameManager::frase(std::string_view nome) const {
     return scena.loc.text(nome);
-}
-
-bool GameManager::carta_aggiungibile_a_lista(const SceneObject& carta,
-                                             const SceneObject& lista) const {
-    if (giocatore_attivo != 1 || !giocatore_ha_pescato_o_raccolto) {
-        platform::log::write("giocatore deve ancora pescare o raccogliere");
-        return false;
-    }
-    if (lista.parent() != &scena.giocate_sud_nord) {
-        platform::log::write("non puoi aggiungere carte in giocate avversario");
-        return false;
-    }
-    if (carta.parent() != &scena.carte_mano_giocatore_tavolo || carta.tag() != "Card") return false;
-    return !mano_giocatore_in_volo();
 }

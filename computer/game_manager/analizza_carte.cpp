@@ -73,7 +73,7 @@ void posa_giocate(GameManager& gm, const std::vector<computer::giocata_nord>& gi
         for (const carta& c : g.carte) codici += common::codice_carta(c) + " ";
         platform::log::write("computer posa " + codici + (lista ? "su una giocata" : "nuova"));
         gm.start_routine(gm.ottobre22_muovo_carte_sul_gioco_sud_nord_cour(
-            radice, lista, g.analisi,
+            &radice, lista, g.analisi,
             [&gm](platform::SceneObject& l) { gm.callback_carte_arrivate_su_giochi(l); }));
     }
 }

@@ -40,11 +40,11 @@ void GameManager::scelta_effettuata(int scelta) {
     }
     if (scelta != 0) {
         for (std::size_t i = 1; i < pila.size(); ++i) pila[i]->set_parent(*pila.front(), true);
-        start_routine(prendi_carta_da_scarti_nord_cour(*pila.front()));
+        start_routine(prendi_carta_da_scarti_nord_cour(pila.front()));
     } else if (scena.deck_tavolo.child_count() > 0) {
         scena.numero_di_carte_mazzo.set_text(std::to_string(scena.deck_tavolo.child_count()));
         start_routine(sposta_carta_da_mazzo_a_nord(
-            *scena.deck_tavolo.child(scena.deck_tavolo.child_count() - 1)));
+            scena.deck_tavolo.child(scena.deck_tavolo.child_count() - 1)));
     }
     in_corso.pescato_carta = true;
     if (!is_gameover) start_routine(computer_analizza_carte());

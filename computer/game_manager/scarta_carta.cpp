@@ -26,15 +26,14 @@ platform::Routine GameManager::computer_scarta_carta() {
     const std::vector<SceneObject*> mano = computer_scena::mano_nord_disponibile(*this);
     const computer_scena::giocate_area sud = computer_scena::giocate_di(scena.giocate_sud_nord);
     const computer::scelta_scarto scelta = computer::computer_scarta_carta(
-        computer_scena::carte_di(mano), sud.carte, in_corso.pescato_carta,
-        pozzetti.pozzetto_numero_2_preso, burracoreale);
+        computer_scena::carte_di(mano), sud.carte, in_corso.pescato_carta, pozzetti, burracoreale);
     switch (scelta.azione) {
         case computer::scelta_scarto::tipo::nessuna:
             platform::log::write("computer_scarta_carta: nord non ha pescato");
             break;
         case computer::scelta_scarto::tipo::scarta:
             platform::log::write("computer scarta: " + mano[scelta.indice]->name());
-            start_routine(scarta_carta_da_nord(*mano[scelta.indice],
+            start_routine(scarta_carta_da_nord(mano[scelta.indice],
                                                [this] { callback_nord_ha_scartato_funct(); }));
             break;
         case computer::scelta_scarto::tipo::pozzetto_al_volo: {

@@ -11,11 +11,11 @@
 #include "table/timer_game_script.h"
 
 void GameManager::callback_carte_arrivate_su_giochi(SceneObject& lista) {
-    const int pozzetto = pozzetti.pozzetto_numero_2_preso ? 1 : 2;
+    const int pozzetto = rules::pozzetto_da_prendere(pozzetti);
     const SceneObject* area = lista.parent();
     if (area != nullptr && area->name() == "giocate_sud_nord") {
         platform::log::write("ottobre22_carte_arrivate_su_giochi sud-nord");
-        start_routine(dicembre_riduci_lista_cour(lista));
+        start_routine(dicembre_riduci_lista_cour(&lista));
         if (numero_di_giocatori_totali == 4) {
             scrivi_punteggio_in_corso_sud();
             if (giocatore_attivo != 1) {
@@ -46,7 +46,7 @@ void GameManager::callback_carte_arrivate_su_giochi(SceneObject& lista) {
 
     platform::log::write("ottobre22_carte_arrivate_su_giochi est-ovest callback gioc attiv: " +
                          std::to_string(giocatore_attivo));
-    start_routine(dicembre_riduci_lista_cour(lista));
+    start_routine(dicembre_riduci_lista_cour(&lista));
     ottobre22_aggiorna_punteggi_nord();
     if (numero_di_giocatori_totali == 4) {
         const std::string stato = ottobre22_controlla_pozzetto(true, giocatore_attivo);
@@ -73,7 +73,7 @@ void GameManager::callback_carte_arrivate_su_giochi(SceneObject& lista) {
         const bool finita = verifica_se_partita_finita();
         platform::log::write(std::string("partita_finita: ") + (finita ? "true" : "false"));
         platform::log::write("game over burraco ha vinto smazzata nord..");
-        platform::log::write("in_corso.controlla_carte_avversario4_bloccato");
+        platform::log::write("controlla_carte_avversario4_bloccato");
         in_corso.controlla_carte_avversario4_bloccato = true;
         if (!finita) {
             prepara_smazzata_dopo_chiusura_in_giocata();
@@ -86,7 +86,7 @@ void GameManager::callback_carte_arrivate_su_giochi(SceneObject& lista) {
 }
 
 void GameManager::prepara_smazzata_dopo_chiusura_in_giocata() {
-    platform::log::write("in_corso.smazzata_terminata = true");
+    platform::log::write("smazzata_terminata = true");
     platform::log::write("facciamo un altra smazzata");
     if (timer_game_script* t = timer_script()) t->stopTime();
     in_corso.smazzata_terminata = true;

@@ -31,13 +31,13 @@ void GameManager::ottobre22_muoviamo_carte_da_sud_a_giocate_sud_nord(SceneObject
         rules::ottobre22_analizzo_combinazioni(gettate, esistenti, burracoreale);
     // The reale game lays no sets from this device.
     if (!analisi.sorted_list || (analisi.combinazione && burracoreale)) {
-        start_routine(ottobre22_rimbalzo_carte_sul_gioco_sud_nord_cour(carta_tr));
+        start_routine(ottobre22_rimbalzo_carte_sul_gioco_sud_nord_cour(&carta_tr));
         return;
     }
 
     ottobre22_sottraggo_carte(gettate, in_corso.ottobre22_carte_mano_giocatore);
     if (!ottobre22_verifica_chiusura_al_volo_ultima_mano(false)) {
-        start_routine(ottobre22_rimbalzo_carte_sul_gioco_sud_nord_cour(carta_tr));
+        start_routine(ottobre22_rimbalzo_carte_sul_gioco_sud_nord_cour(&carta_tr));
         ottobre22_aggiungo_carte(gettate, in_corso.ottobre22_carte_mano_giocatore);
         return;
     }
@@ -55,29 +55,34 @@ void GameManager::ottobre22_muoviamo_carte_da_sud_a_giocate_sud_nord(SceneObject
 
     if (!ottobre22_verifica_presenza_burraco_ultima_mano("", false)) {
         notifica_warning_info_funct(non_puoi_chiudere_burraco);
-        start_routine(ottobre22_rimbalzo_carte_sul_gioco_sud_nord_cour(carta_tr));
+        start_routine(ottobre22_rimbalzo_carte_sul_gioco_sud_nord_cour(&carta_tr));
         ottobre22_aggiungo_carte(gettate, in_corso.ottobre22_carte_mano_giocatore);
         return;
     }
 
     start_routine(ottobre22_muovo_carte_sul_gioco_sud_nord_cour(
-        carta_tr, lista_esistente, std::move(analisi),
+        &carta_tr, lista_esistente, std::move(analisi),
         [this](SceneObject& lista) { callback_carte_arrivate_su_giochi(lista); }));
 }
 
 void GameManager::ottobre22_gestisci_aggiunta_carte_in_lista_btn(SceneObject& lista) {
     platform::log::write("ottobre22_gestisci_aggiunta_carte_in_lista_btn");
-    if (giocatore_attivo != 1 || !giocatore_ha_pescato_o_raccolto) {
-        platform::log::write("giocatore deve ancora pescare o raccogliere");
-        return;
+    switch (perche_la_giocata_aspetta(giocata_locale::aggiunta, &lista)) {
+        case attesa_giocata::non_di_turno:
+        case attesa_giocata::prima_della_pesca:
+            platform::log::write("giocatore deve ancora pescare o raccogliere");
+            return;
+        case attesa_giocata::giocate_avversario:
+            platform::log::write("non puoi aggiungere carte in giocate avversario");
+            return;
+        case attesa_giocata::carte_in_volo:
+            // A raised card that still carries pot cards, or a meld's card on
+            // its way out, would take cards into the meld that the hand
+            // model keeps.
+            return;
+        case attesa_giocata::nessuna:
+            break;
     }
-    if (lista.parent() != nullptr && lista.parent()->name() == "giocate_est_ovest") {
-        platform::log::write("non puoi aggiungere carte in giocate avversario");
-        return;
-    }
-    // A raised card that still carries pot cards, or a meld's card on its
-    // way out, would take cards into the meld that the hand model keeps.
-    if (mano_giocatore_in_volo()) return;
     const std::vector<SceneObject*> alzate = carte_alzate();
     if (alzate.empty()) return;
     for (std::size_t i = 1; i < alzate.size(); ++i) alzate[i]->set_parent(*alzate[0], true);

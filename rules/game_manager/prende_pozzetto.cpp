@@ -28,7 +28,7 @@ void GameManager::prende_pozzetto(int numero_pozzetto, int numero_player, bool v
             in_corso.ottobre22_carte_mano_giocatore.push_back(carta_di(*c));
 
     start_routine(ottobre_22_prendi_carte_da_pozzetto_cour(
-        prima, volo, numero_player, [this](int g) { callback_pozzetto_preso(g); }));
+        &prima, volo, numero_player, [this](int g) { callback_pozzetto_preso(g); }));
 }
 
 void GameManager::callback_pozzetto_preso(int giocatore_che_ha_preso_pozzetto) {

@@ -45,13 +45,15 @@ float spaziatura_giocate(float W, float w, int n) {
 }  // namespace
 
 platform::Routine GameManager::ottobre22_muovo_carte_sul_gioco_sud_nord_cour(
-    SceneObject& carta_tr, SceneObject* lista_esistente, rules::analisi_combinazione analisi,
+    platform::ObjectHandle carta_tr, platform::ObjectHandle lista_esistente,
+    rules::analisi_combinazione analisi,
     std::function<void(SceneObject&)> carte_arrivate_su_giochi) {
     platform::log::write("ottobre22_muovo_carte_sul_gioco_sud_nord_cour");
-    SceneObject* lista = lista_esistente;
+    SceneObject* radice = carta_tr.get();
+    if (radice == nullptr) co_return;
+    SceneObject* lista = lista_esistente.get();
     if (lista == nullptr) {
-        const bool da_nord =
-            carta_tr.parent() != nullptr && carta_tr.parent()->name() == "carte_mano_nord_tavolo";
+        const bool da_nord = radice->parent() == &scena.carte_mano_nord_tavolo;
         SceneObject& area = da_nord ? scena.giocate_est_ovest : scena.giocate_sud_nord;
         lista = &platform::instantiate(scena.Panel_lista, area);
         lista->rect().local_scale = {1, 1};
@@ -66,35 +68,28 @@ platform::Routine GameManager::ottobre22_muovo_carte_sul_gioco_sud_nord_cour(
     // lands; the others ride on it. Until then a discard or a second meld
     // would take it again, so the hand's plays wait for that card.
     voli_mano::volo dalla_mano = voli_mano_giocatore.inizia();
-    if (carta_tr.parent() != &scena.carte_mano_giocatore_tavolo) dalla_mano.fine();
+    if (radice->parent() != &scena.carte_mano_giocatore_tavolo) dalla_mano.fine();
 
     std::vector<platform::ObjectHandle> gruppo;
-    for (SceneObject* c : gruppo_carte::carte_del_gruppo(carta_tr)) gruppo.emplace_back(c);
+    for (SceneObject* c : gruppo_carte::carte_del_gruppo(*radice)) gruppo.emplace_back(c);
 
+    // One speed for the whole group: each card starts as fast as the one
+    // before it arrived. A step a frame, landing within 5 units of the panel.
     float velocita = step_value;
     for (const platform::ObjectHandle& h : gruppo) {
         if (h.get() == nullptr) continue;
         ripristiniamo_dimensione_carta_scala_unitaria(*h.get());
-        for (;;) {
-            SceneObject* c = h.get();
-            SceneObject* p = pannello.get();
-            if (c == nullptr || p == nullptr) co_return;
-            const platform::Vec2 da = c->rect().world_position();
-            const platform::Vec2 a = p->rect().world_position();
-            const float resta = platform::distance(da, a);
-            if (resta <= 5) break;
-            const float passo = std::min(resta, velocita * static_cast<float>(delta_time()));
-            c->rect().set_world_position(da + (a - da) * (passo / resta));
-            co_await platform::next_frame();
-            velocita += step_value;
-        }
-        SceneObject& c = *h.get();
-        c.set_parent(*pannello.get(), true);
-        if (dragable* d = c.get_component<dragable>()) d->cliccked = false;
+        if (pannello.get() == nullptr) co_return;
+        co_await vola_carta(h, bersaglio_finche_c_e(*pannello.get()), 5, 0, &velocita);
+        SceneObject* c = h.get();
+        SceneObject* p = pannello.get();
+        if (c == nullptr || p == nullptr) co_return;
+        c->set_parent(*p, true);
+        if (dragable* d = c->get_component<dragable>()) d->cliccked = false;
         dalla_mano.fine();
-        if (platform::Button* b = c.get_component<platform::Button>()) {
+        if (platform::Button* b = c->get_component<platform::Button>()) {
             b->remove_all_listeners();
-            b->add_listener(tocco_sulla_lista(*pannello.get()));
+            b->add_listener(tocco_sulla_lista(*p));
         }
     }
     lista = pannello.get();

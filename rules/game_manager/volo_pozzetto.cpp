@@ -11,9 +11,8 @@
 #include "table/game_manager.h"
 
 platform::Routine GameManager::ottobre_22_prendi_carte_da_pozzetto_cour(
-    SceneObject& carta, bool volo, int numero_player,
+    platform::ObjectHandle pila, bool volo, int numero_player,
     std::function<void(int)> callback_pozzetto_preso) {
-    const platform::ObjectHandle pila(&carta);
     // Sud's 2-player pick-up raises no pot-in-flight flag, and its records
     // are in the hand model already: the hand's plays wait for the whole
     // routine, until the cards are dealt, sorted and spaced.
@@ -45,13 +44,14 @@ platform::Routine GameManager::ottobre_22_prendi_carte_da_pozzetto_cour(
     platform::log::write("player_che_prende_pozzetto: " +
                          std::to_string(player_che_prende_pozzetto));
     if (!pila) co_return;
-    co_await vola_carta(carta, bersaglio_oggetto(*target), 5, 0.0001);
-    if (!pila) co_return;
+    co_await vola_carta(pila, bersaglio_oggetto(*target), 5, 0.0001);
+    SceneObject* carta = pila.get();
+    if (carta == nullptr) co_return;
 
     // The other pot cards ride on the stack card until it lands.
     std::vector<platform::ObjectHandle> carte{pila};
-    for (const auto& c : carta.children()) carte.emplace_back(c.get());
-    carta.set_parent(*target, true);
+    for (const auto& c : carta->children()) carte.emplace_back(c.get());
+    carta->set_parent(*target, true);
 
     for (const platform::ObjectHandle& h : carte) {
         SceneObject* c = h.get();

@@ -229,8 +229,7 @@ TEST(Passata, BeforeThePotEveryCardGoesDownThenThePotOnTheFly) {
     EXPECT_TRUE(nord.ottobre22_carte_mano_computer.empty());
     ASSERT_EQ(tavolo.size(), 2u);
 
-    const auto s =
-        computer_scarta_carta(nord.ottobre22_carte_mano_computer, {}, true, false, false);
+    const auto s = computer_scarta_carta(nord.ottobre22_carte_mano_computer, {}, true, {}, false);
     EXPECT_EQ(s.azione, scelta_scarto::tipo::pozzetto_al_volo);
     EXPECT_EQ(s.pozzetto, 2);
 }
@@ -283,7 +282,7 @@ TEST(Passata, RandomHandsAlwaysEndWithSoundMelds) {
             EXPECT_FALSE(resta.empty());
             EXPECT_FALSE(resta.size() == 1 && (resta[0].valore == 2 || resta[0].valore == 15));
         }
-        const auto s = computer_scarta_carta(resta, tavolo, true, false, reale);
+        const auto s = computer_scarta_carta(resta, tavolo, true, {}, reale);
         if (!resta.empty()) {
             EXPECT_LT(s.indice, resta.size());
         }

@@ -61,24 +61,26 @@ TEST(ComputerScartaCarta, FirstCardNeitherWildNorUseful) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         const auto mano = carte(c.mano);
-        const auto s = computer_scarta_carta(mano, giocate(c.giocate_sud), true, false, false);
+        const auto s = computer_scarta_carta(mano, giocate(c.giocate_sud), true, {}, false);
         EXPECT_EQ(s.azione, T::scarta);
         EXPECT_EQ(s.indice, c.indice);
     }
 }
 
 TEST(ComputerScartaCarta, EmptyHandTakesThePotOnTheFly) {
-    auto s = computer_scarta_carta({}, {}, true, false, false);
+    auto s = computer_scarta_carta({}, {}, true, {}, false);
     EXPECT_EQ(s.azione, T::pozzetto_al_volo);
     EXPECT_EQ(s.pozzetto, 2);
-    s = computer_scarta_carta({}, {}, true, true, false);  // sud already holds pot 2
+    rules::stato_pozzetti sud_ha_il_2;
+    sud_ha_il_2.pozzetto_numero_2_preso = true;
+    s = computer_scarta_carta({}, {}, true, sud_ha_il_2, false);  // sud already holds pot 2
     EXPECT_EQ(s.pozzetto, 1);
 }
 
 TEST(ComputerScartaCarta, NothingBeforeTheDraw) {
     const auto mano = carte("9C KF");
-    EXPECT_EQ(computer_scarta_carta(mano, {}, false, false, false).azione, T::nessuna);
-    EXPECT_EQ(computer_scarta_carta({}, {}, false, false, false).azione, T::nessuna);
+    EXPECT_EQ(computer_scarta_carta(mano, {}, false, {}, false).azione, T::nessuna);
+    EXPECT_EQ(computer_scarta_carta({}, {}, false, {}, false).azione, T::nessuna);
 }
 
 }  // namespace

@@ -245,7 +245,7 @@ TEST_F(RiduciTest, AMeldShrinksAtMostElevenStepsPerRunAndGrowsBackToTheTableSize
     SceneObject& alta = lista_a(1.5f, h * 0.9f);
     SceneObject& alta_piena = lista_a(1.5f, h);
     for (SceneObject* l : {&bassa, &in_fascia, &alta, &alta_piena})
-        gm.start_routine(gm.dicembre_riduci_lista_cour(*l));
+        gm.start_routine(gm.dicembre_riduci_lista_cour(l));
     engine.step_seconds(2);
 
     EXPECT_NEAR(altezza(bassa), h * std::pow(0.995f, 11), 0.01);  // still too low: stops

@@ -21,6 +21,7 @@
 #include "platform/scene.h"
 #include "platform/settings_store.h"
 #include "platform/text.h"
+#include "rules/pozzetto_chiusura.h"
 #include "rules/storico_punteggi.h"
 #include "table/dragable.h"
 #include "table/dropzone_lista.h"
@@ -244,6 +245,33 @@ TEST_F(PozzettoPunteggio, ExhaustedStockScoresTableAndMissedPotsOnlyAndPreparesT
     EXPECT_TRUE(gm.scena.Button_continua_panel_punteggio.active_self());
     EXPECT_EQ(GameManager::giocatore_attivo, 3);
     EXPECT_TRUE(platform::log::contains("partita_finita con fine carte: False"));
+}
+
+// A discard that reaches a hand already over, the local one on a card of the
+// pile or nord's landing late, settles nothing a second time.
+TEST_F(PozzettoPunteggio, DiscardOntoAHandAlreadyOverSettlesNothingAgain) {
+    GameManager& gm = tavolo();
+    while (gm.scena.deck_tavolo.child_count() > 2)
+        platform::destroy(*gm.scena.deck_tavolo.child(0));
+    SceneObject& mano = gm.scena.carte_mano_giocatore_tavolo;
+    alza(*mano.child(0));
+    gm.gestisci_scarto_carta_btn();
+    ASSERT_TRUE(gm.in_corso.smazzata_terminata);
+    const int sud = gm.punti_giocatore_sud, nord = gm.punti_giocatore_nord;
+    const std::string foglio = gm.scena.punteggi_parziali_giocatore.text();
+    const int giocatore = GameManager::giocatore_attivo;
+    engine.step_seconds(1);
+
+    alza(*mano.child(0));
+    gm.gestisci_scarto_carta_btn();
+    gm.start_routine(gm.scarta_carta_da_nord(gm.scena.carte_mano_nord_tavolo.child(0),
+                                             [&gm] { gm.callback_nord_ha_scartato_funct(); }));
+    engine.step_seconds(1);
+
+    EXPECT_EQ(gm.punti_giocatore_sud, sud);
+    EXPECT_EQ(gm.punti_giocatore_nord, nord);
+    EXPECT_EQ(gm.scena.punteggi_parziali_giocatore.text(), foglio);
+    EXPECT_EQ(GameManager::giocatore_attivo, giocatore);
 }
 
 TEST_F(PozzettoPunteggio, ReviewIsAskedOnItsScheduleOfSettledHands) {
@@ -521,7 +549,7 @@ TEST_F(PozzettoPunteggio, NordTakesTheFirstPotAfterItsDiscardAndSudTheSecond) {
     GameManager::giocatore_attivo = 3;
 
     gm.start_routine(
-        gm.scarta_carta_da_nord(ultima, [&gm] { gm.callback_nord_ha_scartato_funct(); }));
+        gm.scarta_carta_da_nord(&ultima, [&gm] { gm.callback_nord_ha_scartato_funct(); }));
     // Nord's hand is empty while its pot flies: that is no close.
     for (int i = 0; i < 120 && !gm.pozzetti.pozzetto_in_movimento; ++i) engine.step();
     ASSERT_TRUE(gm.pozzetti.pozzetto_in_movimento);
@@ -544,7 +572,7 @@ TEST_F(PozzettoPunteggio, NordTakesTheFirstPotAfterItsDiscardAndSudTheSecond) {
     svuota(&gm.scena.carte_mano_giocatore_tavolo, true);
     engine.step();
     ASSERT_EQ(gm.ottobre22_controlla_pozzetto(true, 1), "pozzetto_al_volo");
-    gm.prende_pozzetto(gm.pozzetti.pozzetto_numero_2_preso ? 1 : 2, 1, true);
+    gm.prende_pozzetto(rules::pozzetto_da_prendere(gm.pozzetti), 1, true);
     EXPECT_FALSE(gm.pozzetti.pozzetto_numero_2_preso);
     engine.step_seconds(1.5);
     EXPECT_EQ(nomi(&gm.scena.carte_mano_giocatore_tavolo), pozzetto1);

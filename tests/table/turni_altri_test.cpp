@@ -73,7 +73,7 @@ TEST_F(QuattroGiocatori, TurnsPassSudOvestNordEstWithEverySeatsDrawAndDiscard) {
 
     // Ovest draws from the stock and discards.
     const std::string pescata = cima().name();
-    gm.start_routine(gm.sposta_carta_da_mazzo_a_ovest(cima()));
+    gm.start_routine(gm.sposta_carta_da_mazzo_a_ovest(&cima()));
     EXPECT_EQ(cima().name(), pescata);  // still the stock's until it lands
     engine.step_seconds(1);
     SceneObject* ovest = &gm.scena.carte_mano_ovest_tavolo;
@@ -85,7 +85,7 @@ TEST_F(QuattroGiocatori, TurnsPassSudOvestNordEstWithEverySeatsDrawAndDiscard) {
     EXPECT_EQ(gm.scena.nr_carte_avversario_ovest.text(), "12");
     EXPECT_EQ(gm.scena.nr_carte_avversario.text(), "11");
     SceneObject& scarto_ovest = da_scartare(ovest);
-    gm.start_routine(gm.scarta_carta_da_estovest(scarto_ovest,
+    gm.start_routine(gm.scarta_carta_da_estovest(&scarto_ovest,
                                                  [&gm] { gm.callback_ovest_ha_scartato_funct(); }));
     engine.step_seconds(1);
     EXPECT_EQ(scarto_ovest.parent(), &gm.scena.carte_in_terra_tavolo);
@@ -99,7 +99,7 @@ TEST_F(QuattroGiocatori, TurnsPassSudOvestNordEstWithEverySeatsDrawAndDiscard) {
 
     // Nord takes the whole pile: it joins the end of its hand face down.
     const std::vector<std::string> pila = nomi(&gm.scena.carte_in_terra_tavolo);
-    gm.start_routine(gm.prendi_carta_da_scarti_nord_cour(pila_raccolta()));
+    gm.start_routine(gm.prendi_carta_da_scarti_nord_cour(&pila_raccolta()));
     engine.step_seconds(1);
     SceneObject* nord = &gm.scena.carte_mano_nord_tavolo;
     ASSERT_EQ(nord->child_count(), 14u);
@@ -112,7 +112,7 @@ TEST_F(QuattroGiocatori, TurnsPassSudOvestNordEstWithEverySeatsDrawAndDiscard) {
     EXPECT_TRUE(gm.in_corso.carta_pescata_da_nord);
     EXPECT_TRUE(gm.in_corso.carta_effettivamente_pescata_da_generico);
     EXPECT_EQ(gm.scena.nr_carte_avversario.text(), "14");
-    gm.start_routine(gm.scarta_carta_da_nord(da_scartare(nord),
+    gm.start_routine(gm.scarta_carta_da_nord(&da_scartare(nord),
                                              [&gm] { gm.callback_nord_ha_scartato_funct(); }));
     engine.step_seconds(1);
     EXPECT_EQ(gm.scena.carte_in_terra_tavolo.child_count(), 1u);
@@ -122,7 +122,7 @@ TEST_F(QuattroGiocatori, TurnsPassSudOvestNordEstWithEverySeatsDrawAndDiscard) {
 
     // Est takes the one-card pile, turned to its seat, and discards.
     const std::string sola = gm.scena.carte_in_terra_tavolo.child(0)->name();
-    gm.start_routine(gm.prendi_carta_da_scarti_estovest_cour(pila_raccolta(), 4));
+    gm.start_routine(gm.prendi_carta_da_scarti_estovest_cour(&pila_raccolta(), 4));
     engine.step_seconds(1);
     SceneObject* est = &gm.scena.carte_mano_est_tavolo;
     ASSERT_EQ(est->child_count(), 12u);
@@ -130,7 +130,7 @@ TEST_F(QuattroGiocatori, TurnsPassSudOvestNordEstWithEverySeatsDrawAndDiscard) {
     EXPECT_FLOAT_EQ(est->child(11)->rect().rotation, 90);
     EXPECT_FALSE(faccia_su(*est->child(11)));
     EXPECT_EQ(gm.scena.nr_carte_avversario_est.text(), "12");
-    gm.start_routine(gm.scarta_carta_da_estovest(da_scartare(est),
+    gm.start_routine(gm.scarta_carta_da_estovest(&da_scartare(est),
                                                  [&gm] { gm.callback_est_ha_scartato_funct(); }));
     engine.step_seconds(1);
 
@@ -150,19 +150,19 @@ TEST_F(QuattroGiocatori, TurnsPassSudOvestNordEstWithEverySeatsDrawAndDiscard) {
 TEST_F(QuattroGiocatori, PileOfSeveralCardsJoinsTheEndOfTheLocalHandInPileOrder) {
     GameManager& gm = avvia_quattro("02_quadri_rosso");
     sud_pesca_e_scarta();
-    gm.start_routine(gm.sposta_carta_da_mazzo_a_ovest(cima()));
+    gm.start_routine(gm.sposta_carta_da_mazzo_a_ovest(&cima()));
     engine.step_seconds(1);
-    gm.start_routine(gm.scarta_carta_da_estovest(da_scartare(&gm.scena.carte_mano_ovest_tavolo),
+    gm.start_routine(gm.scarta_carta_da_estovest(&da_scartare(&gm.scena.carte_mano_ovest_tavolo),
                                                  [&gm] { gm.callback_ovest_ha_scartato_funct(); }));
     engine.step_seconds(1);
-    gm.start_routine(gm.sposta_carta_da_mazzo_a_nord(cima()));
+    gm.start_routine(gm.sposta_carta_da_mazzo_a_nord(&cima()));
     engine.step_seconds(1);
-    gm.start_routine(gm.scarta_carta_da_nord(da_scartare(&gm.scena.carte_mano_nord_tavolo),
+    gm.start_routine(gm.scarta_carta_da_nord(&da_scartare(&gm.scena.carte_mano_nord_tavolo),
                                              [&gm] { gm.callback_nord_ha_scartato_funct(); }));
     engine.step_seconds(1);
-    gm.start_routine(gm.sposta_carta_da_mazzo_a_est(cima()));
+    gm.start_routine(gm.sposta_carta_da_mazzo_a_est(&cima()));
     engine.step_seconds(1);
-    gm.start_routine(gm.scarta_carta_da_estovest(da_scartare(&gm.scena.carte_mano_est_tavolo),
+    gm.start_routine(gm.scarta_carta_da_estovest(&da_scartare(&gm.scena.carte_mano_est_tavolo),
                                                  [&gm] { gm.callback_est_ha_scartato_funct(); }));
     engine.step_seconds(1);
     turno_di(1);
@@ -199,16 +199,16 @@ TEST_F(QuattroGiocatori, PileOfSeveralCardsJoinsTheEndOfTheLocalHandInPileOrder)
 TEST_F(QuattroGiocatori, PileListenerIsAddedOncePerLocalTurn) {
     GameManager& gm = avvia_quattro("06_fiori_rosso");  // digit 6: table position 3 first
     turno_di(3);
-    gm.start_routine(gm.sposta_carta_da_mazzo_a_nord(cima()));
+    gm.start_routine(gm.sposta_carta_da_mazzo_a_nord(&cima()));
     engine.step_seconds(1);
-    gm.start_routine(gm.scarta_carta_da_nord(da_scartare(&gm.scena.carte_mano_nord_tavolo),
+    gm.start_routine(gm.scarta_carta_da_nord(&da_scartare(&gm.scena.carte_mano_nord_tavolo),
                                              [&gm] { gm.callback_nord_ha_scartato_funct(); }));
     engine.step_seconds(1);
     turno_di(4);
-    gm.start_routine(gm.sposta_carta_da_mazzo_a_est(cima()));
+    gm.start_routine(gm.sposta_carta_da_mazzo_a_est(&cima()));
     engine.step_seconds(1);
     EXPECT_FLOAT_EQ(gm.scena.carte_mano_est_tavolo.child(11)->rect().rotation, 90);
-    gm.start_routine(gm.scarta_carta_da_estovest(da_scartare(&gm.scena.carte_mano_est_tavolo),
+    gm.start_routine(gm.scarta_carta_da_estovest(&da_scartare(&gm.scena.carte_mano_est_tavolo),
                                                  [&gm] { gm.callback_est_ha_scartato_funct(); }));
     engine.step_seconds(1);
     turno_di(1);

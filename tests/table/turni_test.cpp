@@ -282,7 +282,7 @@ TEST_F(TurniLocali, CardFlightSpeedsUpByStepValueAndLandsWithoutOvershooting) {
     const platform::Vec2 da = carta.rect().world_position();
     const platform::Vec2 a = da + platform::Vec2{900, 0};
     gm.start_routine(gm.vola_carta(
-        carta, [a] { return a; }, 5, 0.0001));
+        &carta, [a] { return a; }, 5, 0.0001));
     std::vector<float> x{carta.rect().world_position().x};
     for (int i = 0; i < 40; ++i) {
         engine.step();

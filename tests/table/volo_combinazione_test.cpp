@@ -143,7 +143,7 @@ TEST_F(CombinazioniTest, ComputersMeldLandsOnTheOtherSideWithItsScoreLine) {
                                    carta(10, "fiori", "rosso")};
     GameManager::giocatore_attivo = 3;
     gm.start_routine(gm.ottobre22_muovo_carte_sul_gioco_sud_nord_cour(
-        *nord[0], nullptr, rules::ottobre22_analizzo_combinazioni(carte, {}, false),
+        nord[0], nullptr, rules::ottobre22_analizzo_combinazioni(carte, {}, false),
         [&gm](SceneObject& l) { gm.callback_carte_arrivate_su_giochi(l); }));
     engine.step_seconds(2);
     EXPECT_EQ(gm.scena.giocate_sud_nord.child_count(), 0u);
