@@ -13,7 +13,7 @@ struct Options {
     std::string database = "burraco-server.sqlite";
     std::string cert, key;  // HTTPS when both are set
     int threads = 4;        // network threads
-    int workers = 8;        // database connections
+    int workers = 8;  // database connections for writing requests, and as many for reading ones
     double rate_per_address = 200, burst_per_address = 1000;
     double rate_per_id = 30, burst_per_id = 150;
     int idle_timeout_seconds = 120;

@@ -69,7 +69,7 @@ wrk.body = "$body"
 wrk.headers["Content-Type"] = "application/x-www-form-urlencoded"
 LUA
 
-nginx_port=$((port + 1))
+nginx_port=18090  # below the ephemeral ports that the load test's connections used
 while (exec 3<>"/dev/tcp/127.0.0.1/$nginx_port") 2>/dev/null; do nginx_port=$((nginx_port + 1)); done
 mkdir -p "$work/nginx"
 cat >"$work/nginx.conf" <<NGINX

@@ -95,7 +95,8 @@ struct Shared {
     Router router;
     RateLimiter per_address;
     RateLimiter per_id;
-    std::unique_ptr<WorkerPool> workers;
+    std::unique_ptr<WorkerPool> writers;
+    std::unique_ptr<WorkerPool> readers;
 
     Shared(Options o, std::unique_ptr<Engine> e)
         : options(std::move(o)),
@@ -217,7 +218,8 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     void dispatch() {
         request_.last_attempt = std::chrono::steady_clock::now() >= deadline_;
         auto self = this->shared_from_this();
-        shared_->workers->post([self](Connection* connection) {
+        auto& pool = Router::writes(request_) ? *shared_->writers : *shared_->readers;
+        pool.post([self](Connection* connection) {
             Reply reply =
                 connection ? self->shared_->router.handle(self->request_, *connection, unix_now())
                            : refusal(503, "database unavailable");
@@ -332,7 +334,9 @@ struct HttpServer::Impl {
 
 HttpServer::HttpServer(Options options, std::unique_ptr<Engine> engine) : impl_(new Impl) {
     impl_->shared = std::make_shared<Shared>(std::move(options), std::move(engine));
-    impl_->shared->workers =
+    impl_->shared->writers =
+        std::make_unique<WorkerPool>(*impl_->shared->engine, impl_->shared->options.workers);
+    impl_->shared->readers =
         std::make_unique<WorkerPool>(*impl_->shared->engine, impl_->shared->options.workers);
     const Options& o = impl_->shared->options;
     if (!o.cert.empty()) {
@@ -347,7 +351,8 @@ HttpServer::HttpServer(Options options, std::unique_ptr<Engine> engine) : impl_(
 
 HttpServer::~HttpServer() {
     impl_->ioc.stop();
-    impl_->shared->workers.reset();
+    impl_->shared->writers.reset();
+    impl_->shared->readers.reset();
 }
 
 unsigned short HttpServer::bind() {

@@ -75,6 +75,11 @@ std::optional<Reply> decode_body(Request& request) {
     return std::nullopt;
 }
 
+bool Router::writes(const Request& request) {
+    auto found = scripts().find(request.script);
+    return found != scripts().end() && found->second.access == Access::write;
+}
+
 Reply Router::handle(const Request& request, Connection& connection, int64_t now) const {
     if (request.script.rfind("images_profile/", 0) == 0) {
         if (request.method != "GET" && request.method != "HEAD") return refusal(405, "use GET");

@@ -10,6 +10,9 @@ class Router {
   public:
     explicit Router(Settings settings) : settings_(std::move(settings)) {}
     Reply handle(const Request& request, Connection& connection, int64_t now) const;
+    // Whether the request's script writes; writing and reading requests run
+    // on separate workers, so that polls never queue behind commits.
+    static bool writes(const Request& request);
     const Settings& settings() const { return settings_; }
 
   private:
