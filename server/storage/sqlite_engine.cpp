@@ -19,7 +19,7 @@ struct SqliteBusy : StorageError {
 
 class SqliteConnection final : public Connection, private Transaction {
   public:
-    explicit SqliteConnection(const std::string& path) {
+    explicit SqliteConnection(const std::string& path, bool first = false) {
         if (sqlite3_open_v2(path.c_str(), &db_,
                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                             nullptr) != SQLITE_OK) {
@@ -28,7 +28,9 @@ class SqliteConnection final : public Connection, private Transaction {
             throw StorageError("cannot open the SQLite database: " + message);
         }
         sqlite3_busy_timeout(db_, 5000);
-        exec("PRAGMA journal_mode=WAL");
+        // WAL stays set in the file; setting it takes a lock, so only the
+        // first connection does, before any request runs.
+        if (first) exec("PRAGMA journal_mode=WAL");
         exec("PRAGMA synchronous=FULL");
         exec("PRAGMA foreign_keys=ON");
     }
@@ -130,7 +132,7 @@ class SqliteConnection final : public Connection, private Transaction {
 class SqliteEngine final : public Engine {
   public:
     explicit SqliteEngine(std::string path) : path_(std::move(path)) {
-        SqliteConnection setup(path_);
+        SqliteConnection setup(path_, true);
         setup.transact(Access::write, [](Transaction& tx) {
             for (const auto& statement : schema_statements("INTEGER PRIMARY KEY AUTOINCREMENT")) {
                 tx(statement);
