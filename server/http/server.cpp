@@ -60,8 +60,23 @@ class WorkerPool {
     }
 
   private:
+    // Opens the worker's connection, retrying for a while: under load a new
+    // SQLite connection may find the file busy for a moment.
+    static std::unique_ptr<Connection> open(Engine& engine) {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            try {
+                return engine.connect();
+            } catch (const std::exception& e) {
+                if (attempt == 99) log_line("error", std::string("database: ") + e.what());
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return nullptr;
+    }
+
     void work(Engine& engine) {
-        std::unique_ptr<Connection> connection;
+        // Connected before the first request, not under its load.
+        std::unique_ptr<Connection> connection = open(engine);
         for (;;) {
             std::function<void(Connection*)> job;
             {
@@ -71,13 +86,7 @@ class WorkerPool {
                 job = std::move(jobs_.front());
                 jobs_.pop_front();
             }
-            if (!connection) {
-                try {
-                    connection = engine.connect();
-                } catch (const std::exception& e) {
-                    log_line("error", std::string("database: ") + e.what());
-                }
-            }
+            if (!connection) connection = open(engine);
             job(connection.get());
         }
     }
