@@ -18,7 +18,8 @@
 // notices without reading the answer, and the server must still get them.
 //
 // The log gets one line per failed request with its method and URL without
-// the query; form values are never logged (they carry the player id).
+// the query; form values and header values are never logged (they carry the
+// player id and the player's secret).
 #include <cstdint>
 #include <span>
 #include <string>
@@ -56,6 +57,16 @@ struct FormField {
 };
 using Form = std::vector<FormField>;
 
+// An extra request header. A name must be a plain token and a value one
+// line; a request with any other header fails at once as a network error,
+// naming the header but not its value. A request with extra headers follows
+// no redirect, so they never reach another host.
+struct HttpHeader {
+    std::string name;
+    std::string value;
+};
+using Headers = std::vector<HttpHeader>;
+
 // One part of a multipart form: a text field, or a file with its bytes.
 struct MultipartPart {
     std::string name;
@@ -71,10 +82,12 @@ struct MultipartPart {
 namespace http {
 
 // Fields go out in the given order, names and values percent-encoded.
-Pending<HttpReply> post_form(const std::string& url, const Form& fields);
+Pending<HttpReply> post_form(const std::string& url, const Form& fields,
+                             const Headers& headers = {});
 // Parts go out in the given order.
-Pending<HttpReply> post_multipart(const std::string& url, const std::vector<MultipartPart>& parts);
-Pending<HttpReply> get(const std::string& url);
+Pending<HttpReply> post_multipart(const std::string& url, const std::vector<MultipartPart>& parts,
+                                  const Headers& headers = {});
+Pending<HttpReply> get(const std::string& url, const Headers& headers = {});
 
 // Drives the transfers and resolves finished requests; never blocks.
 void poll();

@@ -67,6 +67,22 @@ std::string loggable(const std::string& url) {
     return out;
 }
 
+bool header_token(const std::string& name) {
+    if (name.empty()) return false;
+    for (unsigned char c : name) {
+        bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                  c == '-' || c == '_';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool header_value(const std::string& value) {
+    for (unsigned char c : value)
+        if (c == '\r' || c == '\n' || c == 0) return false;
+    return true;
+}
+
 std::size_t collect(char* data, std::size_t size, std::size_t count, void* user) {
     auto* request = static_cast<Request*>(user);
     const std::size_t bytes = size * count;
@@ -89,12 +105,22 @@ class Client {
   public:
     ~Client() { shut_down(); }
 
-    Pending<HttpReply> start(std::unique_ptr<Request> request, const std::string& url) {
+    Pending<HttpReply> start(std::unique_ptr<Request> request, const std::string& url,
+                             const Headers& headers) {
         Pending<HttpReply> reply = request->reply;
         CURL* easy = request->easy;
         if (!ensure_multi() || !easy) {
             fail_at_once(*request, "could not start the request");
             return reply;
+        }
+        for (const HttpHeader& header : headers) {
+            if (!header_token(header.name) || !header_value(header.value)) {
+                const std::string why = "header " + header.name + " refused";
+                fail_at_once(*request, why.c_str());
+                return reply;
+            }
+            const std::string line = header.name + ": " + header.value;
+            request->headers = curl_slist_append(request->headers, line.c_str());
         }
         long timeout_ms = std::lround(timeout * 1000.0);
         curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
@@ -107,7 +133,10 @@ class Client {
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeout_ms);
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        // curl would send the extra headers (the player's secret) on to
+        // wherever a redirect points, so a request that carries them follows
+        // none.
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, headers.empty() ? 1L : 0L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, read_buffer_bytes);
         request->max_bytes = max_reply;
@@ -273,17 +302,18 @@ std::string encode_form(const Form& fields) {
     return body;
 }
 
-Pending<HttpReply> post_form(const std::string& url, const Form& fields) {
+Pending<HttpReply> post_form(const std::string& url, const Form& fields, const Headers& headers) {
     auto request = new_request("POST", url);
     if (request->easy) {
         std::string body = encode_form(fields);
         curl_easy_setopt(request->easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
         curl_easy_setopt(request->easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
     }
-    return client().start(std::move(request), url);
+    return client().start(std::move(request), url, headers);
 }
 
-Pending<HttpReply> post_multipart(const std::string& url, const std::vector<MultipartPart>& parts) {
+Pending<HttpReply> post_multipart(const std::string& url, const std::vector<MultipartPart>& parts,
+                                  const Headers& headers) {
     auto request = new_request("POST", url);
     if (request->easy) {
         request->mime = curl_mime_init(request->easy);
@@ -298,13 +328,13 @@ Pending<HttpReply> post_multipart(const std::string& url, const std::vector<Mult
         }
         curl_easy_setopt(request->easy, CURLOPT_MIMEPOST, request->mime);
     }
-    return client().start(std::move(request), url);
+    return client().start(std::move(request), url, headers);
 }
 
-Pending<HttpReply> get(const std::string& url) {
+Pending<HttpReply> get(const std::string& url, const Headers& headers) {
     auto request = new_request("GET", url);
     if (request->easy) curl_easy_setopt(request->easy, CURLOPT_HTTPGET, 1L);
-    return client().start(std::move(request), url);
+    return client().start(std::move(request), url, headers);
 }
 
 void poll() {

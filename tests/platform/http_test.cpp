@@ -105,6 +105,16 @@ class HttpTest : public ::testing::Test {
                     return sink.write(piece.data(), piece.size());
                 });
         });
+        // Answers with the secret header it got, and redirects elsewhere.
+        server_.Get("/echo_header", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.get_header_value("X-Burraco-Secret"), "text/plain");
+        });
+        server_.Post("/echo_header", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.get_header_value("X-Burraco-Secret"), "text/plain");
+        });
+        server_.Get("/moved", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("/echo_header");
+        });
         server_.Post("/slow.php", [this](const httplib::Request&, httplib::Response& res) {
             slow_gate_.wait();
             res.set_content("too late", "text/plain");
@@ -268,6 +278,36 @@ TEST_F(HttpTest, FailuresGiveDefinedRepliesAndLogLinesWithoutValues) {
         EXPECT_TRUE(platform::log::contains(c.logged));
         EXPECT_FALSE(platform::log::contains("secret"));
     }
+}
+
+TEST_F(HttpTest, ExtraHeadersReachTheServerButNeitherTheLogNorARedirect) {
+    const platform::Headers secret = {{"X-Burraco-Secret", "top-secret-value"}};
+    platform::log::reset();
+    auto posted = http::post_form(url("/echo_header"), {{"a", "1"}}, secret);
+    auto got = http::get(url("/echo_header"), secret);
+    auto multipart =
+        http::post_multipart(url("/echo_header"), {MultipartPart::text("a", "1")}, secret);
+    auto moved_plain = http::get(url("/moved"));
+    auto moved_secret = http::get(url("/moved"), secret);
+    for (auto* reply : {&posted, &got, &multipart, &moved_plain, &moved_secret})
+        step_frames(*reply);
+    EXPECT_EQ(posted.value().text(), "top-secret-value");
+    EXPECT_EQ(got.value().text(), "top-secret-value");
+    EXPECT_EQ(multipart.value().text(), "top-secret-value");
+    // Without headers a redirect is followed; with them it is not.
+    EXPECT_EQ(moved_plain.value().status, 200);
+    EXPECT_EQ(moved_secret.value().status, 302);
+    EXPECT_TRUE(moved_secret.value().text().find("top-secret") == std::string::npos);
+
+    // A value that would start a second header line never goes out.
+    auto injected = http::get(url("/echo_header"), {{"X-Burraco-Secret", "a\r\nX-Evil: 1"}});
+    auto bad_name = http::get(url("/echo_header"), {{"X Evil", "1"}});
+    ASSERT_TRUE(injected.ready() && bad_name.ready());
+    EXPECT_EQ(injected.value().error, HttpError::network);
+    EXPECT_EQ(bad_name.value().error, HttpError::network);
+    EXPECT_TRUE(platform::log::contains("header X-Burraco-Secret refused"));
+    EXPECT_FALSE(platform::log::contains("top-secret"));
+    EXPECT_FALSE(platform::log::contains("X-Evil"));
 }
 
 TEST_F(HttpTest, RepliesOverTheSizeCapEndAsTooLargeWithoutBeingKept) {
