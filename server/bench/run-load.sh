@@ -52,7 +52,9 @@ start_server() {  # database; sets port and server_pid
 echo "== machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 # LOAD_DATABASE may name a PostgreSQL connection string instead of the SQLite file.
 database=${LOAD_DATABASE:-$work/load.sqlite}
-echo "== server_load: $tables tables, $seconds s, on ${LOAD_DATABASE:+PostgreSQL}${LOAD_DATABASE:-SQLite (WAL, synchronous=FULL) on $(df --output=source "$work" | tail -1)}"
+engine="SQLite (WAL, synchronous=FULL) on $(df --output=source "$work" | tail -1)"
+[[ -n "${LOAD_DATABASE:-}" ]] && engine=PostgreSQL
+echo "== server_load: $tables tables, $seconds s, on $engine"
 start_server "$database"
 build-bench/server/bench/server_load --port "$port" --tables "$tables" --seconds "$seconds" --threads 4
 kill "$server_pid"; wait "$server_pid" 2>/dev/null || true
