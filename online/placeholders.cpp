@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/log.h"
-#include "platform/scene.h"
 #include "table/game_manager.h"
 
 namespace {

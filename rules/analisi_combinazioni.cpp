@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
+#include <string_view>
 
 #include "common/mazzo.h"
 #include "platform/log.h"
@@ -15,28 +15,17 @@ constexpr int jolly = 15;
 constexpr int nessun_seme = -1;
 constexpr int seme_jolly = 4;
 
-// Suits as small numbers: the analysis compares them many times per call.
-// -1 marks a record that is no card (a name that failed to parse).
-bool uguale(const std::string& s, const char (&parola)[6]) {
-    return s.size() == 5 && std::memcmp(s.data(), parola, 5) == 0;
-}
-bool uguale(const std::string& s, const char (&parola)[7]) {
-    return s.size() == 6 && std::memcmp(s.data(), parola, 6) == 0;
-}
-bool uguale(const std::string& s, const char (&parola)[5]) {
-    return s.size() == 4 && std::memcmp(s.data(), parola, 4) == 0;
-}
-
+// Suits as small numbers, in the order of common::semi: the analysis
+// compares them many times per call. -1 marks a record that is no card (a
+// name that failed to parse).
 int numero_seme(const carta& c) {
-    if (!uguale(c.colore, "rosso") && !uguale(c.colore, "blue")) return -1;
-    if (c.valore == jolly)
-        return uguale(c.seme, "jolly1") || uguale(c.seme, "jolly2") ? seme_jolly : -1;
+    const std::string_view colore = c.colore;
+    if (colore != common::colore[0] && colore != common::colore[1]) return -1;
+    const std::string_view seme = c.seme;
+    if (c.valore == jolly) return seme == "jolly1" || seme == "jolly2" ? seme_jolly : -1;
     if (c.valore < 1 || c.valore > 14) return -1;
-    // The order of common::semi.
-    if (uguale(c.seme, "fiori")) return 0;
-    if (uguale(c.seme, "quadri")) return 1;
-    if (uguale(c.seme, "cuori")) return 2;
-    if (uguale(c.seme, "picche")) return 3;
+    for (std::size_t i = 0; i < common::semi.size(); ++i)
+        if (seme == common::semi[i]) return static_cast<int>(i);
     return -1;
 }
 

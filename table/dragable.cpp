@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "common/consegna_partita.h"
 #include "platform/log.h"
 #include "platform/object.h"
-#include "table/game_manager.h"
 
 namespace {
 // In the hand area's own units, whatever the screen size.
@@ -22,9 +22,10 @@ void dragable::on_tap(const platform::PointerInfo&) {
         cliccked = true;
         alza_carta();
     }
-    if (GameManager::giocatore_attivo != 1)
-        platform::log::write("GameManager.giocatore_attivo: " +
-                             std::to_string(GameManager::giocatore_attivo));
+    // The seat to move, GameManager::giocatore_attivo.
+    const int giocatore_attivo = common::consegna.giocatore_attivo;
+    if (giocatore_attivo != 1)
+        platform::log::write("GameManager.giocatore_attivo: " + std::to_string(giocatore_attivo));
 }
 
 void dragable::alza_carta() {

@@ -4,7 +4,6 @@
 
 #include "platform/log.h"
 #include "platform/scene.h"
-#include "table/dragable.h"
 #include "table/game_manager.h"
 
 void dropzone::on_created() {

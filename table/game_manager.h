@@ -21,7 +21,6 @@
 
 #include "common/carta.h"
 #include "common/consegna_partita.h"
-#include "common/mazzo.h"
 #include "platform/audio.h"
 #include "platform/component.h"
 #include "platform/geometry.h"
@@ -94,11 +93,6 @@ class GameManager : public platform::Component {
     static bool is_gameover;
     static int carte_da_distribuire_in_mano;
     static int di_mano_a_caso;
-
-    // ---- Card tables ----
-    static constexpr const auto& semi = common::semi;
-    static constexpr const auto& valori = common::valori;
-    static constexpr const auto& colore = common::colore;
 
     // The class initialisation: the per-match statics' defaults. Runs once
     // per process before main and again at every process reset.

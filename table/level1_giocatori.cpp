@@ -1,7 +1,6 @@
 // The seats around the table: player panels with avatars, names and card
 // counts, the score lines, the turn timer, the clock, the button bar, the
 // speech-bubble frames and the opponents' info panels.
-#include <functional>
 #include <utility>
 
 #include "platform/layout.h"

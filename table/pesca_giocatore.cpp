@@ -7,7 +7,6 @@
 
 #include "platform/audio.h"
 #include "platform/image.h"
-#include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/text.h"
 #include "table/dragable.h"

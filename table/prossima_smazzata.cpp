@@ -6,7 +6,6 @@
 #include "platform/button.h"
 #include "platform/http.h"
 #include "platform/log.h"
-#include "platform/scene.h"
 #include "platform/text.h"
 #include "table/game_manager.h"
 

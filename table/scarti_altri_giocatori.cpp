@@ -1,7 +1,6 @@
 // The discards of nord, est and ovest: the card flies face up to the end of
 // the discard pile and, once it lies there, the seat's after-discard step
 // (dopo_lo_scarto.cpp) ends the hand, takes a pot or passes the turn.
-#include <string>
 #include <utility>
 
 #include "platform/audio.h"

@@ -8,7 +8,6 @@
 #include "platform/image.h"
 #include "platform/layout.h"
 #include "platform/localisation.h"
-#include "platform/log.h"
 #include "platform/text.h"
 #include "table/dragable.h"
 #include "table/game_manager.h"

@@ -7,7 +7,6 @@
 #include "platform/localisation.h"
 #include "platform/log.h"
 #include "platform/reset.h"
-#include "platform/scene.h"
 #include "table/game_manager.h"
 
 float timer_game_script::timeLeft = 0;

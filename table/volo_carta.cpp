@@ -5,7 +5,6 @@
 // once it is close enough; the caller then re-parents it. Every card move of
 // the table is this one flight.
 #include <algorithm>
-#include <utility>
 
 #include "platform/scene.h"
 #include "table/game_manager.h"

@@ -11,7 +11,6 @@
 #include "computer/passata_combinazioni.h"
 #include "platform/log.h"
 #include "table/game_manager.h"
-#include "table/selectable_vek.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 // The settlement of a hand closed by a seat: both sides scored, the score
 // panel shows who closed and the sheet, the totals go to the match, and the
 // settled hands are counted for the store's review prompt.
-#include "platform/log.h"
 #include "platform/settings_store.h"
 #include "rules/conteggio_smazzata.h"
 #include "rules/fine_partita.h"

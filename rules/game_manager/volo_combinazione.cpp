@@ -3,7 +3,6 @@
 // the meld gets its burraco flags and marks before the landing step runs.
 #include <algorithm>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/button.h"

@@ -2,7 +2,6 @@
 // card, is dealt into the hand (face up for sud, face down and turned for the
 // other seats) and then the play the pick-up interrupted resumes.
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/log.h"
