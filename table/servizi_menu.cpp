@@ -7,9 +7,7 @@
 #include "platform/reset.h"
 #include "platform/review.h"
 
-namespace {
-
-servizi_menu senza_menu() {
+servizi_menu servizi_senza_menu() {
     servizi_menu s;
     s.array_bot = [] { return std::vector<std::string>{}; };
     s.openscorepanel = [](int) {};
@@ -25,10 +23,12 @@ servizi_menu senza_menu() {
     return s;
 }
 
-servizi_menu servizi = senza_menu();
+namespace {
+
+servizi_menu servizi = servizi_senza_menu();
 
 [[maybe_unused]] const bool servizi_iniziali = [] {
-    platform::register_reset_hook("servizi_menu", [] { servizi = senza_menu(); });
+    platform::register_reset_hook("servizi_menu", [] { servizi = servizi_senza_menu(); });
     return true;
 }();
 

@@ -48,3 +48,6 @@ struct servizi_menu {
 
 // The process's one set.
 servizi_menu& menu_del_tavolo();
+// The answers of a table with no menu, which the set holds until the menu
+// fills it in.
+servizi_menu servizi_senza_menu();

@@ -8,6 +8,8 @@
 #include "platform/push.h"
 #include "platform/settings_store.h"
 #include "platform/toggle.h"
+#include "table/servizi_menu.h"
+#include "tests/table/mazzo_del_seme.h"
 #include "tests/table/table_fixture.h"
 
 namespace table_test {
@@ -195,6 +197,28 @@ TEST_F(TableTest, StartStepsBeforeTheFirstHand) {
     EXPECT_EQ(gm.scena.punti_fine.text(), "1005");
     EXPECT_TRUE(gm.scena.audio_music.is_playing());
     EXPECT_FALSE(gm.scena.audio_music.muted());
+}
+
+// Without a menu to fill in its services the table still starts and deals:
+// every service answers as a table alone would.
+TEST_F(TableTest, WithoutAMenuTheTableStartsAndDeals) {
+    menu_del_tavolo() = servizi_senza_menu();
+    GameManager::giocatore_attivo = 1;
+    GameManager::deck_string = common::unisci_deck_string(mazzo_del_seme(7));
+    GameManager& gm = carica();
+    const platform::PictureRef nord = gm.scena.avatar_nord.picture;
+    engine.step_seconds(6);
+    EXPECT_TRUE(platform::log::contains("Banner hide"));
+    EXPECT_TRUE(platform::push::in_app_messages_paused());
+    EXPECT_EQ(gm.scena.carte_mano_giocatore_tavolo.child_count(), 11u);
+    EXPECT_TRUE(GameManager::partita_puo_iniziare);
+    // No handles and no composer: nord keeps the seat's own picture.
+    EXPECT_EQ(gm.scena.avatar_nord.picture, nord);
+    EXPECT_EQ(gm.scena.panelsetting.get_component<panelsetting_script>(), nullptr);
+    gm.apri_setting();
+    engine.step_seconds(1);
+    EXPECT_TRUE(gm.scena.panelsetting.active_self());
+    EXPECT_FALSE(platform::log::contains("ended by an exception"));
 }
 
 TEST_F(TableTest, StoredMusicSettingMutesTheMusicAndSetsTheSwitch) {
