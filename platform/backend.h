@@ -74,6 +74,11 @@ class Backend {
     virtual AudioOutput& audio() = 0;
     // Frame pacing for real-time backends (a frame-rate cap without vsync).
     virtual void wait_for_next_frame() {}
+    // A backend that shows frames as real time passes: its frames are never
+    // skipped.
+    virtual bool real_time() const { return false; }
+    // Events queued for the next input phase.
+    virtual bool has_queued_events() const { return false; }
     // On while a text entry has the focus: the window takes text input (and
     // a phone shows its keyboard).
     virtual void set_text_input(bool /*on*/) {}

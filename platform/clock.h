@@ -14,7 +14,8 @@ class Clock {
     explicit Clock(double step_seconds = 1.0 / 60.0);
 
     std::int64_t frame() const { return frame_; }
-    double time() const { return static_cast<double>(frame_) * step_; }
+    double time() const { return time_of(frame_); }
+    double time_of(std::int64_t frame) const { return static_cast<double>(frame) * step_; }
     // The duration of every frame: the fixed step.
     double delta_time() const { return step_; }
     double step() const { return step_; }
@@ -27,8 +28,12 @@ class Clock {
     double real_time_since_startup() const;
     void set_real_time_source(std::function<double()> seconds_since_startup);
 
-    // Only the engine's frame loop advances the clock.
+    // Only the engine's frame loop advances the clock, by one frame or, over
+    // frames in which nothing is due, to the frame before the next one due.
     void advance() { ++frame_; }
+    void skip_to(std::int64_t frame) {
+        if (frame > frame_) frame_ = frame;
+    }
 
   private:
     std::int64_t frame_ = 0;

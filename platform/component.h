@@ -12,6 +12,10 @@
 //   on_disabled  each time it stops being enabled and active
 //   on_destroyed at the end of the frame in which it or its object was destroyed
 //
+// A component with an on_update tells, through next_update_due, from when
+// on_update can next change anything. Headless runs that skip idle frames
+// (Engine::step_to_next_due) read it; everything else steps every frame.
+//
 // Routines end when the object is deactivated or destroyed, or the component
 // is destroyed; disabling the component alone does not end them. Repeating
 // calls keep running while the object is inactive or the component disabled
@@ -23,6 +27,7 @@
 // on_created or on_start.
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,7 +44,45 @@ class SceneObject;
 class Engine;
 class Scheduler;
 class Scene;
+class Component;
 void destroy(SceneObject& object);
+
+namespace detail {
+// Component lookups by type run in every frame's walks (drawing, layouts,
+// input) and in much of the game code, over hundreds of components. A
+// dynamic_cast there costs a walk of the type's bases with a string compare
+// of type names at every step, so each concrete type added to an object
+// remembers, per asked type, the answer of its first dynamic_cast.
+std::size_t next_component_kind();
+template <class T>
+std::size_t component_kind() {
+    static const std::size_t kind = next_component_kind();
+    return kind;
+}
+struct ComponentType {
+    std::vector<std::int8_t> is_a;  // by asked kind: -1 not asked yet, 0 no, 1 yes
+    // The engine's own walks ask the same few kinds of every component: their
+    // answers as bits, once per type (roles_known).
+    bool roles_known = false;
+    std::uint8_t roles = 0;
+    bool no_update = false;  // its on_update is the base one, which does nothing
+};
+template <class T>
+ComponentType& component_type() {
+    static ComponentType type;
+    return type;
+}
+}  // namespace detail
+
+// The component as a T (a component type or an interface such as
+// PointerHandler), or null: dynamic_cast's answer, found without one after
+// the first time a concrete type is asked about T.
+template <class T>
+T* component_cast(Component* c);
+template <class T>
+const T* component_cast(const Component* c) {
+    return component_cast<T>(const_cast<Component*>(c));
+}
 
 class Component {
   public:
@@ -86,12 +129,23 @@ class Component {
   protected:
     Component() = default;
     // A clone copies the enabled flag and nothing of the original's life.
-    Component(const Component& other) : enabled_(other.enabled_), cloner_(other.cloner_) {}
+    Component(const Component& other)
+        : enabled_(other.enabled_), cloner_(other.cloner_), type_(other.type_) {}
 
     virtual void on_created() {}
     virtual void on_enabled() {}
     virtual void on_start() {}
-    virtual void on_update() {}
+    // Components without one are left out of the per-frame step (an override
+    // must not call this base version).
+    virtual void on_update() {
+        if (type_ != nullptr) type_->no_update = true;
+    }
+    // After a frame: the game time from which on_update may next change
+    // anything, given what the component holds now; `now` or earlier means
+    // the next frame (the default: every frame), not_due means not until
+    // other code acts on it (which happens in a frame that runs anyway).
+    virtual double next_update_due(double now) const { return now; }
+    static constexpr double not_due = std::numeric_limits<double>::infinity();
     virtual void on_disabled() {}
     virtual void on_destroyed() {}
     virtual void on_rect_size_changed() {}
@@ -104,6 +158,8 @@ class Component {
     friend class Scheduler;
     friend class Scene;
     friend void destroy(SceneObject& object);
+    template <class T>
+    friend T* component_cast(Component* c);
 
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
     template <class T>
@@ -118,6 +174,7 @@ class Component {
     SceneObject* object_ = nullptr;
     bool enabled_ = true;
     Cloner cloner_ = nullptr;
+    detail::ComponentType* type_ = nullptr;  // the type it was added as; null: unknown
     bool created_ = false;
     bool enabled_called_ = false;  // on_enabled ran and on_disabled has not
     bool started_ = false;
@@ -127,6 +184,22 @@ class Component {
     std::vector<std::uint64_t> routines_;
     std::vector<std::pair<std::string, std::uint64_t>> scheduled_;
 };
+
+template <class T>
+T* component_cast(Component* c) {
+    if (c == nullptr) return nullptr;
+    if (c->type_ == nullptr) return dynamic_cast<T*>(c);
+    const std::size_t kind = detail::component_kind<T>();
+    std::vector<std::int8_t>& known = c->type_->is_a;
+    if (kind >= known.size()) known.resize(kind + 1, -1);
+    if (known[kind] < 0) known[kind] = dynamic_cast<T*>(c) != nullptr ? 1 : 0;
+    if (known[kind] == 0) return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>) {
+        return static_cast<T*>(c);
+    } else {
+        return dynamic_cast<T*>(c);  // an interface beside Component: a cross-cast
+    }
+}
 
 // Kept for code that names its base this way; deriving from Component (or
 // from a ready-made component) directly is the same.

@@ -72,6 +72,21 @@ class Engine : public BackendEvents {
     void step_frames(std::int64_t frames);
     // Runs frames until the clock has advanced by at least seconds.
     void step_seconds(double seconds);
+    // Headless runs that opt in skip the frames in which nothing is due. The
+    // next frame in which anything can happen: a routine's wait ends, a
+    // call fires, a component starts or its update is due (next_update_due),
+    // input is queued or the pointer is held, a scene load is asked; every
+    // frame while a routine waits for a reply or the game is paused. At
+    // least the next frame.
+    std::int64_t next_due_frame();
+    // Steps the next frame in which anything is due, and none later than
+    // frame `last`: the clock jumps over the idle frames before it. All that
+    // runs, runs in the frames and in the order in which stepping every frame
+    // runs it; only service ticks and drawing are left out of the skipped
+    // frames. A real-time backend (the window) steps one frame.
+    void step_to_next_due(std::int64_t last);
+    // step_seconds over the frames due only.
+    void step_seconds_skipping_idle(double seconds);
     // The app's loop: frames until quit.
     void run();
     void quit() { quit_ = true; }
@@ -102,6 +117,15 @@ class Engine : public BackendEvents {
     void run_destroys();
     void perform_load(const std::string& name);
     void for_each_component(const std::function<void(Component&)>& fn);
+    static void collect_live(SceneObject& root, std::vector<SceneObject*>& out);
+    enum : std::uint8_t {
+        role_image = 1,
+        role_text = 2,
+        role_group = 4,
+        role_clip = 8,
+        role_layout = 16,
+    };
+    static std::uint8_t roles_of(const Component& c);
 
     std::unique_ptr<Backend> backend_;
     Clock clock_;
@@ -120,6 +144,8 @@ class Engine : public BackendEvents {
     std::vector<std::unique_ptr<SceneObject>> graveyard_;
     std::vector<Component*> dead_components_;
     DrawList draw_list_;
+    std::vector<SceneObject*> walk_scratch_;
+    std::vector<Vec2> sizes_scratch_;
     bool in_frame_ = false;
     bool paused_ = false;
     bool quit_ = false;

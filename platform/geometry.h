@@ -59,6 +59,7 @@ struct Affine {
     static Affine translate(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
     // Rotation counter-clockwise in degrees (y up), after scaling.
     static Affine trs(Vec2 t, float degrees, Vec2 s) {
+        if (degrees == 0) return {s.x, 0, 0, s.y, t.x, t.y};  // most objects: no sine to take
         const float r = degrees * 3.14159265358979323846f / 180.0f;
         const float cs = std::cos(r), sn = std::sin(r);
         return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};

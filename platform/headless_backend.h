@@ -18,6 +18,10 @@ class HeadlessBackend : public Backend {
     void draw(const DrawList& list) override;
     void present() override { ++presented_; }
     RecordingAudioOutput& audio() override { return audio_; }
+    bool has_queued_events() const override {
+        return resize_queued_ || !queued_.empty() || !queued_keys_.empty() ||
+               !queued_pauses_.empty();
+    }
     void set_text_input(bool on) override { text_input_ = on; }
     bool text_input() const { return text_input_; }
 

@@ -148,6 +148,8 @@ class Input {
     std::function<void(const SceneObject* hit)> press_observer;
 
     bool pointer_down() const { return down_; }
+    // Nothing queued and no pointer held (whose long press a frame may fire).
+    bool idle() const { return events_.empty() && !down_; }
     Vec2 pointer_position() const { return last_; }
 
     // The topmost raycast target at p, optionally ignoring a subtree.

@@ -50,6 +50,7 @@ class Keyboard {
 
     // The input phase.
     void process();
+    bool has_queued() const { return !events_.empty(); }
     // Drops queued input and the focus, without telling anyone.
     void clear();
 

@@ -82,6 +82,7 @@ class SceneObject {
     T& add_component(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         owned->cloner_ = &Component::clone_as<T>;
+        owned->type_ = &detail::component_type<T>();
         T& ref = *owned;
         attach_component(std::move(owned));
         return ref;
@@ -134,6 +135,7 @@ class SceneObject {
     bool survives_load_ = false;
     bool has_size_ = false;  // last_size_ holds the size seen by the layout phase
     Vec2 last_size_;
+    std::size_t walk_parent_ = 0;  // the parent's place in the engine's last walk list
     SceneObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     RectTransform rect_;
@@ -157,7 +159,7 @@ template <class T>
 T* SceneObject::get_component() const {
     for (const auto& c : components_) {
         if (c->destroyed_) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = component_cast<T>(c.get())) return t;
     }
     return nullptr;
 }
@@ -167,7 +169,7 @@ std::vector<T*> SceneObject::get_components() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
         if (c->destroyed_) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = component_cast<T>(c.get())) out.push_back(t);
     }
     return out;
 }
@@ -178,7 +180,7 @@ void SceneObject::collect_in_children(std::vector<T*>& out, bool include_inactiv
     if (!include_inactive && !active()) return;
     for (const auto& c : components_) {
         if (c->destroyed_) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (auto* t = component_cast<T>(c.get())) {
             out.push_back(t);
             if (first_only) return;
         }

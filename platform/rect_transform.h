@@ -59,6 +59,15 @@ class RectTransform {
     Affine local_to_world() const;
     Affine world_to_local() const { return local_to_world().inverse(); }
 
+    // The same values computed from the parent's rect as a walk down the tree
+    // already knows it (the plain forms ask the parent, which asks its own
+    // parent, up to the root). Not for a scene root.
+    Vec2 size_in(Vec2 parent_size) const {
+        return (anchor_max - anchor_min) * parent_size + size_delta;
+    }
+    Rect local_rect_in(Vec2 parent_size) const;
+    Affine local_to_parent_in(const Rect& parent_rect) const;
+
     // The pivot's position in world (logical screen) coordinates.
     Vec2 world_position() const;
     void set_world_position(Vec2 p);
@@ -67,8 +76,9 @@ class RectTransform {
     bool contains_world_point(Vec2 p) const;
 
   private:
-    Vec2 anchor_reference()
-        const;  // where anchored_position is measured from, in the parent's space
+    // Where anchored_position is measured from, in the parent's space.
+    Vec2 anchor_reference() const;
+    Vec2 anchor_reference_in(const Rect& parent_rect) const;
     SceneObject* owner_;
 };
 

@@ -56,6 +56,10 @@ class Scheduler {
 
     // The frame's routine-and-call phase.
     void run_due();
+    // The first frame in which run_due has anything to do (at least the next
+    // frame; every frame while a routine waits for a reply); INT64_MAX when
+    // nothing is scheduled. Entries that can no longer run are dropped.
+    std::int64_t next_due_frame();
 
     static const SceneObject* object_of(const Component& c);
 

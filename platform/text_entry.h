@@ -99,6 +99,7 @@ class TextEntry : public Component, public PointerHandler {
   protected:
     void on_enabled() override { refresh_look(); }
     void on_update() override;
+    double next_update_due(double now) const override;
     void on_disabled() override;
     void on_rect_size_changed() override { refresh_look(); }
 

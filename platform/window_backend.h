@@ -60,6 +60,7 @@ class WindowBackend : public Backend {
     void present() override;
     AudioOutput& audio() override;
     void wait_for_next_frame() override;
+    bool real_time() const override { return true; }
     void set_text_input(bool on) override;
     float text_width(const Text& style, std::string_view content) const override;
 

@@ -17,6 +17,7 @@ class animazione_fumetto : public platform::Component {
 
   protected:
     void on_update() override;
+    double next_update_due(double now) const override { return inizio_ < 0 ? not_due : now; }
 
   private:
     std::string stato_;

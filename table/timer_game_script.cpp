@@ -55,6 +55,32 @@ void timer_game_script::on_update() {
     if (keepTime) updateTime();
 }
 
+double timer_game_script::next_update_due(double now) const {
+    if (!keepTime) return not_due;
+    const platform::Engine* e = engine();
+    if (e == nullptr) return now;
+    // What updateTime would do in the next frame, reckoned as it reckons.
+    const platform::Clock& clock = e->clock();
+    const float left = endTime - static_cast<float>(clock.time_of(clock.frame() + 1));
+    const int giocatore = GameManager::giocatore_attivo;
+    const bool turno_del_computer = GameManager::contro_computer && giocatore != 1;
+    if (left < 0 && giocatore == 1 && !GameManager::is_gameover) return now;
+    if (left < -10 && !turno_del_computer && !bloccato) return now;
+    if (left < 11 && invoca_tick && giocatore == 1) return now;
+    const int secondi = static_cast<int>(std::nearbyint(left));
+    if (textMesh != nullptr && textMesh->text() != "<b>" + std::to_string(secondi) + "</b>")
+        return now;
+    // Otherwise the first of the moments at which one of those begins, a
+    // little early: from there every frame is asked again.
+    constexpr double anticipo = 0.05;
+    double prossimo = endTime - (secondi - 0.5) - anticipo;  // the next second shown
+    if (invoca_tick && giocatore == 1) prossimo = std::min(prossimo, endTime - 11.0 - anticipo);
+    if (giocatore == 1 && !GameManager::is_gameover)
+        prossimo = std::min(prossimo, endTime - anticipo);
+    if (!turno_del_computer && !bloccato) prossimo = std::min(prossimo, endTime + 10.0 - anticipo);
+    return prossimo;
+}
+
 void timer_game_script::restartTime() {
     keepTime = true;
     endTime = static_cast<float>(time()) + static_cast<float>(max_time);

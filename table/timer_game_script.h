@@ -40,6 +40,7 @@ class timer_game_script : public platform::Component {
   protected:
     void on_start() override;
     void on_update() override;
+    double next_update_due(double now) const override;
 
   private:
     void mostra_abbandono(const std::string& nome);

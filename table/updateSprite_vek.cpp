@@ -32,6 +32,11 @@ void updateSprite_vek::on_start() {
     selectable = get_component<selectable_vek>();
 }
 
+double updateSprite_vek::next_update_due(double now) const {
+    if (spriteRenderer == nullptr || selectable == nullptr) return not_due;
+    return spriteRenderer->picture == (selectable->faceUp ? cardFace : cardBack) ? not_due : now;
+}
+
 void updateSprite_vek::on_update() {
     if (spriteRenderer == nullptr || selectable == nullptr) return;
     spriteRenderer->picture = selectable->faceUp ? cardFace : cardBack;

@@ -24,4 +24,5 @@ class updateSprite_vek : public platform::Component {
   protected:
     void on_start() override;
     void on_update() override;
+    double next_update_due(double now) const override;
 };

@@ -6,6 +6,11 @@
 
 namespace platform {
 
+std::size_t detail::next_component_kind() {
+    static std::size_t next = 0;
+    return next++;
+}
+
 Engine* Component::engine() const {
     return object_ != nullptr ? object_->engine() : nullptr;
 }

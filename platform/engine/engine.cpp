@@ -15,12 +15,41 @@ namespace platform {
 namespace {
 Engine* current_engine = nullptr;
 
-void collect_live(SceneObject& o, std::vector<SceneObject*>& out) {
-    if (!o.live()) return;
-    out.push_back(&o);
-    for (const auto& c : o.children()) collect_live(*c, out);
-}
 }  // namespace
+
+// Live objects in tree order, each knowing where its parent is in the list.
+void Engine::collect_live(SceneObject& root, std::vector<SceneObject*>& out) {
+    auto walk = [&](auto& self, SceneObject& o, std::size_t parent) -> void {
+        if (!o.live()) return;
+        const std::size_t at = out.size();
+        o.walk_parent_ = parent;
+        out.push_back(&o);
+        for (const auto& c : o.children()) self(self, *c, at);
+    };
+    walk(walk, root, 0);
+}
+
+std::uint8_t Engine::roles_of(const Component& c) {
+    if (c.type_ != nullptr && c.type_->roles_known) return c.type_->roles;
+    Component* any = const_cast<Component*>(&c);
+    std::uint8_t roles = 0;
+    // One role each for drawing, as the draw list has always read them.
+    if (component_cast<GroupTransparency>(any) != nullptr) {
+        roles |= role_group;
+    } else if (component_cast<Image>(any) != nullptr) {
+        roles |= role_image;
+    } else if (component_cast<Text>(any) != nullptr) {
+        roles |= role_text;
+    } else if (component_cast<ClipRect>(any) != nullptr) {
+        roles |= role_clip;
+    }
+    if (component_cast<LayoutGroup>(any) != nullptr) roles |= role_layout;
+    if (c.type_ != nullptr) {
+        c.type_->roles = roles;
+        c.type_->roles_known = true;
+    }
+    return roles;
+}
 
 Engine::Engine(std::unique_ptr<Backend> backend, double step_seconds)
     : backend_(backend ? std::move(backend) : std::make_unique<HeadlessBackend>()),
@@ -135,7 +164,7 @@ void Engine::remove_service_tick(const std::string& name) {
 }
 
 void Engine::for_each_component(const std::function<void(Component&)>& fn) {
-    std::vector<SceneObject*> objects;
+    std::vector<SceneObject*> objects;  // not the scratch list: fn may run a frame's walk
     collect_live(scene_->root(), objects);
     for (SceneObject* o : objects) {
         for (std::size_t i = 0; i < o->components().size(); ++i) {
@@ -211,6 +240,57 @@ void Engine::step_seconds(double seconds) {
     }
 }
 
+std::int64_t Engine::next_due_frame() {
+    const std::int64_t next = clock_.frame() + 1;
+    if (paused_ || load_requested_ || !input_.idle() || keyboard_.has_queued() ||
+        backend_->has_queued_events() || !graveyard_.empty() || !dead_components_.empty())
+        return next;
+    for (Component* c : start_queue_) {
+        if (!c->destroyed_ && !c->started_ && c->is_active_and_enabled()) return next;
+    }
+    std::int64_t due = scheduler_.next_due_frame();
+    if (due == next) return next;
+    const double now = clock_.time();
+    std::vector<SceneObject*>& objects = walk_scratch_;
+    objects.clear();
+    collect_live(scene_->root(), objects);
+    for (SceneObject* o : objects) {
+        for (const auto& c : o->components()) {
+            if (!c->started_ || !c->enabled_ || c->destroyed_ ||
+                (c->type_ != nullptr && c->type_->no_update))
+                continue;
+            const double at = c->next_update_due(now);
+            if (at <= now) return next;
+            if (at == Component::not_due) continue;
+            // first_frame_at leans early by its tolerance: never a frame late.
+            due = std::min(due, std::max(next, clock_.first_frame_at(at)));
+            if (due == next) return next;
+        }
+    }
+    return due;
+}
+
+void Engine::step_to_next_due(std::int64_t last) {
+    if (!backend_->real_time()) {
+        const std::int64_t due = std::min(next_due_frame(), last);
+        if (due > clock_.frame() + 1) {
+            clock_.skip_to(due - 1);
+            // The skipped frames' one lasting effect: the audio output's clock.
+            backend_->audio().update(clock_.time());
+        }
+    }
+    step();
+}
+
+void Engine::step_seconds_skipping_idle(double seconds) {
+    const std::int64_t target = clock_.first_frame_at(clock_.time() + seconds);
+    while (clock_.frame() < target && !quit_) {
+        const std::int64_t before = clock_.frame();
+        step_to_next_due(target);
+        if (clock_.frame() == before) break;  // paused: the clock stands still
+    }
+}
+
 void Engine::run() {
     while (!quit_) {
         step();
@@ -238,11 +318,14 @@ void Engine::run_starts() {
 
 void Engine::run_updates() {
     update_list_.clear();
-    std::vector<SceneObject*> objects;
+    std::vector<SceneObject*>& objects = walk_scratch_;
+    objects.clear();
     collect_live(scene_->root(), objects);
     for (SceneObject* o : objects) {
         for (const auto& c : o->components()) {
-            if (c->started_ && c->enabled_ && !c->destroyed_) update_list_.push_back(c.get());
+            if (c->started_ && c->enabled_ && !c->destroyed_ &&
+                (c->type_ == nullptr || !c->type_->no_update))
+                update_list_.push_back(c.get());
         }
     }
     for (Component* c : update_list_) {
@@ -251,28 +334,41 @@ void Engine::run_updates() {
 }
 
 void Engine::run_layouts() {
-    std::vector<SceneObject*> objects;
+    std::vector<SceneObject*>& objects = walk_scratch_;
     for (int pass = 0; pass < 4; ++pass) {
         objects.clear();
         collect_live(scene_->root(), objects);
-        for (SceneObject* o : objects) {
-            const Vec2 size = o->rect().size();
+        // Sizes from the parent's size seen just before (parents come first),
+        // until a size notification runs: it may resize anything, so from
+        // then on each size is asked of the tree.
+        sizes_scratch_.resize(objects.size());
+        bool notified = false;
+        for (std::size_t k = 0; k < objects.size(); ++k) {
+            SceneObject* o = objects[k];
+            Vec2 size;
+            if (notified || k == 0) {
+                size = o->rect().size();
+            } else {
+                size = o->rect().size_in(sizes_scratch_[o->walk_parent_]);
+            }
+            sizes_scratch_[k] = size;
             const bool changed = o->has_size_ && !(size == o->last_size_);
             o->last_size_ = size;
             o->has_size_ = true;
             if (!changed) continue;
             for (std::size_t i = 0; i < o->components().size(); ++i) {
                 Component& c = *o->components()[i];
-                if (c.is_active_and_enabled()) c.on_rect_size_changed();
+                if (c.is_active_and_enabled()) {
+                    notified = true;
+                    c.on_rect_size_changed();
+                }
             }
         }
         bool placed = false;
         for (SceneObject* o : objects) {
             for (const auto& c : o->components()) {
-                if (!c->is_active_and_enabled()) continue;
-                if (auto* layout = dynamic_cast<LayoutGroup*>(c.get())) {
-                    placed = layout->update_layout() || placed;
-                }
+                if ((roles_of(*c) & role_layout) == 0 || !c->is_active_and_enabled()) continue;
+                placed = static_cast<LayoutGroup*>(c.get())->update_layout() || placed;
             }
         }
         if (!placed) break;
@@ -319,33 +415,42 @@ void Engine::run_destroys() {
 void Engine::build_draw_list(DrawList& out) const {
     out.items.clear();
     out.screen_size = screen_;
-    auto visit = [&](auto& self, const SceneObject& o, const Affine& parent_world,
+    // Each object's rect and transform from its parent's, as the walk goes
+    // down, instead of asking up the tree for every object.
+    auto visit = [&](auto& self, const SceneObject& o, const Affine& world, const Rect& rect,
                      float parent_alpha, const Clip& parent_clip) -> void {
-        if (!o.live()) return;
-        const Affine world = parent_world * o.rect().local_to_parent();
         float alpha = parent_alpha;
         Clip clip = parent_clip;
         const Image* image = nullptr;
         const Text* text = nullptr;
         for (const auto& c : o.components()) {
-            if (!c->is_active_and_enabled()) continue;
-            if (auto* g = dynamic_cast<const GroupTransparency*>(c.get())) {
-                alpha *= g->alpha;
-            } else if (auto* i = dynamic_cast<const Image*>(c.get())) {
-                if (image == nullptr) image = i;
-            } else if (auto* t = dynamic_cast<const Text*>(c.get())) {
-                if (text == nullptr) text = t;
-            } else if (dynamic_cast<const ClipRect*>(c.get()) != nullptr) {
-                clip = clip.within(world, o.rect().local_rect());
+            const std::uint8_t roles = roles_of(*c);
+            if (roles == 0 || !c->enabled_ || c->destroyed_) continue;
+            if ((roles & role_group) != 0) {
+                alpha *= static_cast<const GroupTransparency*>(c.get())->alpha;
+            } else if ((roles & role_image) != 0) {
+                if (image == nullptr) image = static_cast<const Image*>(c.get());
+            } else if ((roles & role_text) != 0) {
+                if (text == nullptr) text = static_cast<const Text*>(c.get());
+            } else if ((roles & role_clip) != 0) {
+                clip = clip.within(world, rect);
             }
         }
         if (image != nullptr || text != nullptr) {
-            out.items.push_back(DrawItem{&o, world, o.rect().local_rect(), alpha, image, text,
-                                         clip.active, clip.box});
+            out.items.push_back(
+                DrawItem{&o, world, rect, alpha, image, text, clip.active, clip.box});
         }
-        for (const auto& child : o.children()) self(self, *child, world, alpha, clip);
+        const Vec2 size = rect.size();
+        for (const auto& child : o.children()) {
+            if (!child->live()) continue;
+            const RectTransform& r = child->rect();
+            self(self, *child, world * r.local_to_parent_in(rect), r.local_rect_in(size), alpha,
+                 clip);
+        }
     };
-    visit(visit, scene_->root(), Affine{}, 1.0f, Clip{});
+    const SceneObject& root = scene_->root();
+    if (!root.live()) return;
+    visit(visit, root, root.rect().local_to_parent(), root.rect().local_rect(), 1.0f, Clip{});
 }
 
 }  // namespace platform

@@ -14,10 +14,9 @@ namespace {
 bool is_raycast_target(const SceneObject& o) {
     for (const auto& c : o.components()) {
         if (!c->is_active_and_enabled()) continue;
-        if (auto* i = dynamic_cast<const Image*>(c.get()); i != nullptr && i->raycast_target)
+        if (auto* i = component_cast<Image>(c.get()); i != nullptr && i->raycast_target)
             return true;
-        if (auto* t = dynamic_cast<const Text*>(c.get()); t != nullptr && t->raycast_target)
-            return true;
+        if (auto* t = component_cast<Text>(c.get()); t != nullptr && t->raycast_target) return true;
     }
     return false;
 }
@@ -52,7 +51,7 @@ std::vector<PointerHandler*> handlers_for(SceneObject* from, unsigned gesture,
     for (SceneObject* o = from; o != nullptr; o = o->parent()) {
         for (const auto& c : o->components()) {
             if (!c->is_active_and_enabled()) continue;
-            auto* h = dynamic_cast<PointerHandler*>(c.get());
+            auto* h = component_cast<PointerHandler>(c.get());
             if (h != nullptr && (h->gestures() & gesture) != 0) out.push_back(h);
         }
         if (!out.empty()) {
@@ -70,7 +69,7 @@ std::vector<PointerHandler*> handlers_on(SceneObject* o, unsigned gesture) {
     if (o == nullptr) return out;
     for (const auto& c : o->components()) {
         if (!c->is_active_and_enabled()) continue;
-        auto* h = dynamic_cast<PointerHandler*>(c.get());
+        auto* h = component_cast<PointerHandler>(c.get());
         if (h != nullptr && (h->gestures() & gesture) != 0) out.push_back(h);
     }
     return out;

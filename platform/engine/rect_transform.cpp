@@ -52,13 +52,26 @@ Rect RectTransform::local_rect() const {
     return Rect{min, min + s};
 }
 
+Rect RectTransform::local_rect_in(Vec2 parent_size) const {
+    const Vec2 s = size_in(parent_size);
+    const Vec2 min{-pivot.x * s.x, -pivot.y * s.y};
+    return Rect{min, min + s};
+}
+
 Vec2 RectTransform::anchor_reference() const {
     const SceneObject* p = owner_->parent();
     if (p == nullptr) return {0, 0};
-    const Rect pr = p->rect().local_rect();
-    const Vec2 box_min = pr.min + anchor_min * pr.size();
-    const Vec2 box_max = pr.min + anchor_max * pr.size();
+    return anchor_reference_in(p->rect().local_rect());
+}
+
+Vec2 RectTransform::anchor_reference_in(const Rect& parent_rect) const {
+    const Vec2 box_min = parent_rect.min + anchor_min * parent_rect.size();
+    const Vec2 box_max = parent_rect.min + anchor_max * parent_rect.size();
     return lerp(box_min, box_max, pivot);
+}
+
+Affine RectTransform::local_to_parent_in(const Rect& parent_rect) const {
+    return Affine::trs(anchor_reference_in(parent_rect) + anchored_position, rotation, local_scale);
 }
 
 Vec2 RectTransform::local_position() const {

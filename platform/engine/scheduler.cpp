@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <string>
 
 #include "platform/clock.h"
@@ -248,6 +249,26 @@ void Scheduler::run_call(const std::function<void()>& fn, const Component& owner
     } catch (...) {
         log::write("call " + name + " of " + owner_name(&owner) + " threw");
     }
+}
+
+std::int64_t Scheduler::next_due_frame() {
+    const std::int64_t next = clock_.frame() + 1;
+    if (!pending_waits_.empty()) return next;
+    while (!queue_.empty()) {
+        const Entry& e = queue_.top();
+        // The same tests run_due makes; what fails them now fails them for
+        // good (ids are never reused and tokens only grow).
+        bool live = false;
+        if (e.kind == Kind::resume) {
+            const detail::RoutineState* s = find(e.target);
+            live = s != nullptr && !s->stopped && !s->running && s->wait_token == e.token;
+        } else {
+            live = calls_.count(e.target) != 0;
+        }
+        if (live) return std::max(next, e.due_frame);
+        queue_.pop();
+    }
+    return std::numeric_limits<std::int64_t>::max();
 }
 
 void Scheduler::run_due() {

@@ -250,6 +250,13 @@ void TextEntry::on_update() {
     if (caret->active_self() != lit) caret->set_active(lit);
 }
 
+double TextEntry::next_update_due(double now) const {
+    // Only the caret blinks; an entry without the focus keeps it off.
+    if (focused_) return now;
+    const SceneObject* caret = part(object(), "Text Area/Caret");
+    return caret != nullptr && caret->active_self() ? now : not_due;
+}
+
 void TextEntry::on_disabled() {
     if (focused_) unfocus();
     focused_ = false;

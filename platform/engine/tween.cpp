@@ -56,6 +56,12 @@ class Tweener : public Component {
   protected:
     void on_update() override;
     void on_disabled() override;
+    double next_update_due(double now) const override {
+        double first = not_due;
+        for (const TweenState& t : tweens) first = std::min(first, t.begin_at);
+        // A little early for a delayed start: from there every frame is asked.
+        return first <= now ? now : first - 1e-3;
+    }
 
   private:
     GroupTransparency* group_of(const TweenState& t) const;

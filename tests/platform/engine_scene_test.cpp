@@ -292,6 +292,32 @@ TEST_F(SceneTest, SiblingOrderAndLookupsByPathTagAndComponent) {
     EXPECT_EQ(hand.find_child("c/deep"), &deep);
 }
 
+// Lookups by type answer as dynamic_cast would: bases, interfaces beside
+// Component, exact types, on clones too, asked in any order and again.
+TEST_F(SceneTest, LookupsByTypeFindBasesInterfacesAndClones) {
+    auto prototype = SceneObject::make("row");
+    auto& row = prototype->add_component<RowLayout>();
+    auto& button = prototype->add_component<Button>();
+    prototype->add_component<Image>();
+    SceneObject& copy = instantiate(*prototype, engine.scene().root());
+    for (int round = 0; round < 2; ++round) {
+        for (SceneObject* o : {prototype.get(), &copy}) {
+            SCOPED_TRACE(o->name());
+            EXPECT_EQ(o->get_component<LayoutGroup>(), o->get_component<RowLayout>());
+            EXPECT_NE(o->get_component<LayoutGroup>(), nullptr);
+            EXPECT_EQ(o->get_component<ColumnLayout>(), nullptr);
+            EXPECT_EQ(o->get_component<Text>(), nullptr);
+            ASSERT_EQ(o->get_components<PointerHandler>().size(), 1u);
+            EXPECT_EQ(o->get_components<PointerHandler>()[0],
+                      static_cast<PointerHandler*>(o->get_component<Button>()));
+            EXPECT_EQ(o->get_components<Component>().size(), 3u);
+        }
+    }
+    EXPECT_EQ(prototype->get_component<RowLayout>(), &row);
+    EXPECT_EQ(prototype->get_component<Button>(), &button);
+    EXPECT_NE(copy.get_component<Button>(), &button);
+}
+
 TEST_F(SceneTest, AComponentDestroyedAloneGoesAtTheEndOfTheFrame) {
     SceneObject& o = engine.scene().create("o");
     Probe& p = probe(o, "p");
