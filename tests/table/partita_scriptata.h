@@ -5,9 +5,14 @@
 // after every frame: each card of the deal in exactly one place, the local
 // hand model equal to the hand's cards whenever no card is on its way, and
 // no turn longer than a frame budget. Used by the tests and the benchmark.
+//
+// It can skip the frames in which nothing is due (Engine::step_to_next_due):
+// the script then also says from which frame on its own waits may end, and
+// it acts in the same frames, so a seed plays the same match either way.
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -27,14 +32,15 @@
 namespace table_test {
 
 struct esito_partita {
-    bool finita = false;     // a side reached the target and the match ended
-    bool bloccata = false;   // a turn outlasted the frame budget
-    bool abbandono = false;  // the table gave up (warning, menu)
-    int smazzate = 0;        // hands started
-    int turni = 0;           // local discards made
-    int combinazioni = 0;    // local melds laid
-    std::int64_t frame = 0;  // frames played
-    std::string guasto;      // the first broken invariant, empty if none
+    bool finita = false;              // a side reached the target and the match ended
+    bool bloccata = false;            // a turn outlasted the frame budget
+    bool abbandono = false;           // the table gave up (warning, menu)
+    int smazzate = 0;                 // hands started
+    int turni = 0;                    // local discards made
+    int combinazioni = 0;             // local melds laid
+    std::int64_t frame = 0;           // frames played (skipped ones too)
+    std::int64_t frame_eseguiti = 0;  // frames stepped
+    std::string guasto;               // the first broken invariant, empty if none
 };
 
 class partita_scriptata {
@@ -42,17 +48,27 @@ class partita_scriptata {
     // `budget_turno`: the frames one seat may hold the turn (the end of a
     // hand and the wait for the next count as one turn).
     partita_scriptata(platform::Engine& engine, std::uint64_t seme, bool controlla_ogni_frame,
-                      std::int64_t budget_turno, bool posa_combinazioni = true)
+                      std::int64_t budget_turno, bool posa_combinazioni = true,
+                      bool salta_frame_vuoti = false)
         : engine_(engine),
           caso_(seme),
           controlla_(controlla_ogni_frame),
           budget_(budget_turno),
-          posa_(posa_combinazioni) {}
+          posa_(posa_combinazioni),
+          salta_(salta_frame_vuoti) {}
 
     esito_partita gioca(std::int64_t frame_massimi) {
         esito_partita e;
-        for (std::int64_t f = 0; f < frame_massimi; ++f) {
-            engine_.step();
+        const std::int64_t inizio = engine_.clock().frame();
+        while (engine_.clock().frame() - inizio < frame_massimi) {
+            if (salta_) {
+                engine_.step_to_next_due(std::min(inizio + frame_massimi, prossimo_frame_utile()));
+            } else {
+                engine_.step();
+            }
+            ++e.frame_eseguiti;
+            // f: the frame just played, counted from 0 as the loop began.
+            const std::int64_t f = engine_.clock().frame() - inizio - 1;
             e.frame = f + 1;
             GameManager* gm = controller();
             if (gm == nullptr) {
@@ -73,23 +89,26 @@ class partita_scriptata {
                     e.abbandono = true;
                     return e;
                 }
-                if (++dopo_fine_ > 60) {
+                if (fine_vista_ < 0) fine_vista_ = f;
+                if (f - fine_vista_ >= 60) {
                     e.finita = true;
                     if (controlla_) e.guasto = invarianti(*gm);
                     return e;
                 }
                 continue;
             }
-            dopo_fine_ = 0;
+            fine_vista_ = -1;
             const auto turno = std::pair{gm->smazzata, GameManager::giocatore_attivo};
             if (turno != turno_ || gm->in_corso.smazzata_terminata != fine_mano_) {
                 turno_ = turno;
                 fine_mano_ = gm->in_corso.smazzata_terminata;
                 inizio_turno_ = f;
+                inizio_turno_abs_ = engine_.clock().frame();
             } else if (f - inizio_turno_ > budget_) {
                 e.bloccata = true;
                 return e;
             }
+            rivedi_ = false;
             gioca_sud(*gm, e);
         }
         e.bloccata = true;
@@ -148,12 +167,65 @@ class partita_scriptata {
         return d != nullptr && d->enabled();
     }
 
+    // The first frame (of the clock) in which this script may act though
+    // nothing of the table changed: when the wait of its phase ends, when a
+    // turn outlasts its budget, when the match has stood ended long enough,
+    // or when the hand model has disagreed with the hand for too long. One
+    // frame early, for the rounding of times; the engine's own due frames
+    // cover every change of the table.
+    std::int64_t prossimo_frame_utile() const {
+        const platform::Clock& clock = engine_.clock();
+        const std::int64_t prossimo = clock.frame() + 1;
+        auto al_tempo = [&](double t) { return std::max(prossimo, clock.first_frame_at(t) - 1); };
+        std::int64_t utile = std::numeric_limits<std::int64_t>::max();
+        // A phase just begun looks at the table again in the next frame, and
+        // the match's last frames are counted one by one.
+        if (rivedi_ || fine_vista_ >= 0) return prossimo;
+        if (turno_.first >= 0) utile = std::min(utile, inizio_turno_abs_ + budget_ + 1);
+        // A wait already over leaves the phase waiting for the table.
+        if (clock.time() - da_ < soglia(fase_))
+            utile = std::min(utile, al_tempo(da_ + soglia(fase_)));
+        if (controlla_ && diverso_da_valido_)
+            utile = std::min(utile, al_tempo(diverso_da_ + 3 + 20 * clock.step()));
+        return std::max(prossimo, utile);
+    }
+    // How long each phase waits before it acts (it may wait for the table too).
+    static double soglia(fase f) {
+        switch (f) {
+            case fase::attesa:
+                return 0.2;
+            case fase::pescato:
+                return 0.4;
+            case fase::scegli:
+                return 0.6;
+            case fase::combinazione_alzata:
+            case fase::alzata:
+                return 0.01;
+            case fase::combinazione_posata:
+                return 2;
+            case fase::scartata:
+                return 1.5;
+        }
+        return 0;
+    }
+
     void gioca_sud(GameManager& gm, esito_partita& e) {
         platform::SceneObject* mano = &gm.scena.carte_mano_giocatore_tavolo;
+        // While another seat plays, the phase starts over in every frame; the
+        // frames skipped before this one were such frames too.
+        if (GameManager::giocatore_attivo != 1) {
+            altro_di_turno_ = true;
+        } else if (altro_di_turno_) {
+            altro_di_turno_ = false;
+            da_ = engine_.clock().time_of(engine_.clock().frame() - 1);
+        }
         const bool mio = GameManager::partita_puo_iniziare && GameManager::giocatore_attivo == 1 &&
                          !gm.in_corso.smazzata_terminata && !gm.pozzetti.pozzetto_in_movimento;
         if (!mio) {
-            if (GameManager::giocatore_attivo != 1) cambia(fase::attesa);
+            if (GameManager::giocatore_attivo != 1) {
+                fase_ = fase::attesa;
+                da_ = engine_.clock().time();
+            }
             return;
         }
         const double trascorso = engine_.clock().time() - da_;
@@ -263,6 +335,7 @@ class partita_scriptata {
     }
 
     void cambia(fase f) {
+        rivedi_ = true;
         fase_ = f;
         da_ = engine_.clock().time();
     }
@@ -292,6 +365,7 @@ class partita_scriptata {
         const double ora = engine_.clock().time();
         if (!GameManager::partita_puo_iniziare || gm.in_corso.smazzata_terminata) {
             diverso_da_ = ora;
+            diverso_da_valido_ = false;
             return "";
         }
         std::vector<std::string> modello, oggetti;
@@ -304,6 +378,7 @@ class partita_scriptata {
         // The model leads the flights: it may differ only while a card is
         // on its way, which no move of the script lets last 3 s.
         if (modello == oggetti) diverso_da_ = ora;
+        diverso_da_valido_ = modello != oggetti;
         // A pot joins the hand one card per frame, so the window is counted
         // in frames as well as in seconds.
         if (ora - diverso_da_ > 3 + 20 * engine_.clock().step()) {
@@ -344,6 +419,7 @@ class partita_scriptata {
     bool controlla_;
     std::int64_t budget_;
     bool posa_;
+    bool salta_;
     fase fase_ = fase::attesa;
     double da_ = 0;
     std::size_t carte_prima_ = 0;
@@ -353,9 +429,13 @@ class partita_scriptata {
     std::pair<int, int> turno_{-1, -1};
     bool fine_mano_ = false;
     std::int64_t inizio_turno_ = 0;
+    std::int64_t inizio_turno_abs_ = 0;  // the same, as a frame of the clock
     int ultima_smazzata_ = -1;
-    int dopo_fine_ = 0;
+    std::int64_t fine_vista_ = -1;  // the first frame seen with the match over
+    bool altro_di_turno_ = false;   // the last frame seen was another seat's turn
+    bool rivedi_ = false;           // the script changed its phase in the last frame
     double diverso_da_ = 0;
+    bool diverso_da_valido_ = false;  // the model and the hand disagree since diverso_da_
     std::vector<std::string> deck_visto_;
     std::unordered_map<std::string, std::size_t> indice_;
     std::vector<int> viste_;

@@ -2,10 +2,14 @@
 // table's invariants checked after every frame: no card lost or doubled, the
 // local hand model in step with the hand, no crash and no turn stuck past its
 // frame budget. The matches are split in batches that run as separate tests;
-// the sanitizer build runs only the first batches.
+// the sanitizer build runs only the first batches. Some seeds are played
+// again skipping the frames in which nothing is due, to the same end.
 #include <gtest/gtest.h>
 
+#include <iomanip>
 #include <iostream>
+#include <memory>
+#include <sstream>
 #include <string>
 
 #include "menu/servizi_tavolo.h"
@@ -29,6 +33,40 @@ constexpr int lotti = 8;
 // A quarter of a second per frame: the same waits and flights in a fifteenth of
 // the frames.
 constexpr double passo_veloce = 0.25;
+// Matches played both ways, at the step of a device, in batches as above.
+constexpr int partite_per_salto = 3;
+#ifdef BURRACO_SOAK_BATCHES
+constexpr int lotti_salto = 1;
+#else
+constexpr int lotti_salto = 4;
+#endif
+
+// The soak's table for one seed: a new engine (stepping `passo` seconds a
+// frame) with the match loaded.
+std::unique_ptr<platform::Engine> prepara(std::uint64_t seme, double passo,
+                                          const std::string& cartella) {
+    platform::reset_process_state();
+    platform::reset_services_for_tests(cartella);
+    platform::log::set_echo(false);
+    menu::collega_tavolo();
+    auto engine = std::make_unique<platform::Engine>(nullptr, passo);
+    level1::registra_scena(*engine);
+    engine->register_scene("menu_scene", [](platform::Scene& s) { s.create("menu"); });
+
+    GameManager::numero_di_giocatori_totali = 2;
+    GameManager::contro_computer = true;
+    GameManager::giocatore_attivo = 1;
+    GameManager::posizione_al_tavolo = static_cast<int>(seme % 3);  // stale or none
+    GameManager::burracoreale = seme % 4 == 3;
+    // Short matches: most end with their first hand, some go on.
+    GameManager::punteggio_finale_obbiettivo = 300;
+    GameManager::autoreorder = seme % 2 == 0;
+    GameManager::deck_string =
+        common::unisci_deck_string(mazzo_del_seme(seme, GameManager::burracoreale));
+    engine->set_screen_size({1080, 1920});
+    engine->load_scene("level1");
+    return engine;
+}
 
 class SoakTest : public ::testing::TestWithParam<int> {};
 
@@ -37,30 +75,11 @@ TEST_P(SoakTest, SeededMatchesKeepEveryCardInOnePlace) {
     for (int k = 0; k < partite_per_lotto; ++k) {
         const std::uint64_t seme = static_cast<std::uint64_t>(GetParam() * 1000 + k);
         SCOPED_TRACE("seme " + std::to_string(seme));
-        platform::reset_process_state();
-        platform::reset_services_for_tests("SoakTest." + std::to_string(GetParam()));
-        platform::log::set_echo(false);
-        menu::collega_tavolo();
-        platform::Engine engine(nullptr, passo_veloce);
-        level1::registra_scena(engine);
-        engine.register_scene("menu_scene", [](platform::Scene& s) { s.create("menu"); });
-
-        GameManager::numero_di_giocatori_totali = 2;
-        GameManager::contro_computer = true;
-        GameManager::giocatore_attivo = 1;
-        GameManager::posizione_al_tavolo = static_cast<int>(seme % 3);  // stale or none
-        GameManager::burracoreale = seme % 4 == 3;
-        // Short matches: most end with their first hand, some go on.
-        GameManager::punteggio_finale_obbiettivo = 300;
-        GameManager::autoreorder = seme % 2 == 0;
-        GameManager::deck_string =
-            common::unisci_deck_string(mazzo_del_seme(seme, GameManager::burracoreale));
-        engine.set_screen_size({1080, 1920});
-        engine.load_scene("level1");
+        auto engine = prepara(seme, passo_veloce, "SoakTest." + std::to_string(GetParam()));
 
         // No seat may hold the turn for two minutes of play.
         const auto budget = static_cast<std::int64_t>(120 / passo_veloce);
-        partita_scriptata partita(engine, seme, /*controlla_ogni_frame=*/true, budget);
+        partita_scriptata partita(*engine, seme, /*controlla_ogni_frame=*/true, budget);
         const esito_partita e = partita.gioca(static_cast<std::int64_t>(3600 / passo_veloce));
         EXPECT_EQ(e.guasto, "");
         if (!e.guasto.empty())
@@ -79,7 +98,54 @@ TEST_P(SoakTest, SeededMatchesKeepEveryCardInOnePlace) {
     EXPECT_GT(combinazioni, 0);  // the local player's melds were played too
 }
 
+// How a match ended, and every card of the table where it lies then.
+std::string stato_finale(platform::Engine& engine, const esito_partita& e) {
+    std::ostringstream out;
+    out << "frame " << engine.clock().frame() << " finita " << e.finita << " bloccata "
+        << e.bloccata << " abbandono " << e.abbandono << " mani " << e.smazzate << " turni "
+        << e.turni << " combinazioni " << e.combinazioni << " guasto '" << e.guasto << "'\n";
+    if (engine.scene().name() != "level1") return out.str();
+    const auto* gm = engine.scene().find_with_tag("GameController")->get_component<GameManager>();
+    out << "punti " << gm->punti_giocatore_sud << " " << gm->punti_giocatore_nord << "\n";
+    out << std::fixed << std::setprecision(2);
+    for (platform::SceneObject* c : engine.scene().find_all_with_tag("Card")) {
+        const platform::Vec2 p = c->rect().world_position();
+        out << c->name() << " in " << c->parent()->name() << " #" << c->sibling_index() << " at "
+            << p.x << "," << p.y << "\n";
+    }
+    return out.str();
+}
+
+// Skipping the frames in which nothing is due plays the match of stepping
+// every frame, at the step of a device.
+class SaltoTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(SaltoTest, SkippingIdleFramesEndsEachMatchAsSteppingEveryFrame) {
+    constexpr double passo = 1.0 / 60.0;
+    const auto budget = static_cast<std::int64_t>(120 / passo);
+    for (int k = 0; k < partite_per_salto; ++k) {
+        const std::uint64_t seme = static_cast<std::uint64_t>(GetParam() * 100 + k);
+        SCOPED_TRACE("seme " + std::to_string(seme));
+        std::string stati[2];
+        std::int64_t eseguiti[2] = {0, 0};
+        for (int salta = 0; salta < 2; ++salta) {
+            auto engine = prepara(seme, passo, "SaltoTest." + std::to_string(GetParam()));
+            partita_scriptata partita(*engine, seme, /*controlla_ogni_frame=*/true, budget,
+                                      /*posa_combinazioni=*/true, salta == 1);
+            const esito_partita e = partita.gioca(static_cast<std::int64_t>(3600 / passo));
+            EXPECT_TRUE(e.finita);
+            EXPECT_EQ(e.guasto, "");
+            stati[salta] = stato_finale(*engine, e);
+            eseguiti[salta] = e.frame_eseguiti;
+        }
+        EXPECT_EQ(stati[1], stati[0]);
+        EXPECT_LT(eseguiti[1], eseguiti[0] / 2);
+        if (HasFailure()) return;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Lotti, SoakTest, ::testing::Range(0, lotti));
+INSTANTIATE_TEST_SUITE_P(Lotti, SaltoTest, ::testing::Range(0, lotti_salto));
 
 }  // namespace
 }  // namespace table_test
