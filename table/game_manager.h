@@ -202,6 +202,12 @@ class GameManager : public platform::Component {
         std::shared_ptr<int> n_ = std::make_shared<int>(0);
     };
     voli_mano voli_mano_giocatore;
+    // The local discard on its way to the pile. It stays a child of the hand
+    // until it lands, and the hand's layout keeps a flying child where its
+    // flight puts it only while nothing else in the hand changes: cards
+    // dealt in meanwhile (a pot that discard took) would have the layout put
+    // it back in its place, and a sort move it among them, frame after frame.
+    voli_mano scarto_giocatore_in_volo;
     // Logs and answers true when a play of the local hand must wait.
     bool mano_giocatore_in_volo() const;
 

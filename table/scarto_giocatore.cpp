@@ -53,6 +53,7 @@ platform::Routine GameManager::ottobre22_muoviamo_carte_da_sud_a_scarti_cour_btn
     // the pile would discard it again and pass the turn twice: the hand's
     // plays wait for it, and an early end releases them all the same.
     const voli_mano::volo in_volo = voli_mano_giocatore.inizia();
+    const voli_mano::volo verso_la_pila = scarto_giocatore_in_volo.inizia();
     co_await platform::wait_seconds(0.1);
     if (SceneObject* c = carta.get())
         ripristiniamo_dimensione_carta_scala_unitaria(*c);

@@ -44,6 +44,11 @@ platform::Routine GameManager::ottobre_22_prendi_carte_da_pozzetto_cour(
                          std::to_string(player_che_prende_pozzetto));
     if (!pila) co_return;
     co_await vola_carta(pila, bersaglio_oggetto(*target), 5, 0.0001);
+    // The discard that emptied sud's hand may still be leaving it: the pot
+    // is dealt in once that card lies on the pile, or the hand would keep
+    // pulling it back.
+    while (player_che_prende_pozzetto == 1 && scarto_giocatore_in_volo.in_corso())
+        co_await platform::next_frame();
     SceneObject* carta = pila.get();
     if (carta == nullptr) co_return;
 

@@ -95,6 +95,59 @@ TEST_F(VoloVersoLaMano, DiscardWhileThePotTakenOnTheFlyComesInWaitsForItToLand) 
     }
 }
 
+TEST_F(VoloVersoLaMano, TheDiscardThatTakesThePotLeavesTheHandBeforeThePotComesIn) {
+    // A meld leaves one card, which is discarded as soon as the hand takes
+    // plays again, while the hand still closes up after the meld. The
+    // discard stays a child of the hand until it lands, and the hand's
+    // layout puts every child in its place whenever the hand changes: pot
+    // cards dealt in meanwhile (and the sort after them) would hold the
+    // discard in the hand frame after frame.
+    for (const bool riordina : {false, true}) {
+        SCOPED_TRACE(riordina ? "sorted" : "unsorted");
+        SetUp();
+        GameManager& gm = avvia();
+        GameManager::autoreorder = riordina;
+        SceneObject* mano = &gm.scena.carte_mano_giocatore_tavolo;
+        SceneObject* pila = &gm.scena.carte_in_terra_tavolo;
+        auto carte =
+            metti_mano({"09_cuori_rosso", "08_cuori_rosso", "07_cuori_rosso", "13_picche_rosso"});
+        const platform::ObjectHandle scartata(carte.back());
+        std::vector<platform::ObjectHandle> pozzetto;
+        for (const auto& p : gm.scena.pozzetto2_tavolo.children()) pozzetto.emplace_back(p.get());
+        ASSERT_EQ(pozzetto.size(), 11u);
+        alza({carte[0], carte[1], carte[2]});
+        nuova_giocata();
+        for (int i = 0;
+             i < 300 && gm.perche_la_giocata_aspetta(GameManager::giocata_locale::scarto) !=
+                            GameManager::attesa_giocata::nessuna;
+             ++i)
+            engine.step();
+        ASSERT_EQ(mano->child_count(), 1u);
+        const std::size_t nella_pila = pila->child_count();
+        alza({scartata.get()});
+        gm.gestisci_scarto_carta_btn();
+        ASSERT_TRUE(gm.pozzetti.giocatore_sud_pozzetto_preso);
+
+        // Until the whole pot is in the hand, well before nord moves.
+        int frame = 0;
+        for (; frame < 120 && mano->child_count() < 11 + (scartata->parent() == mano); ++frame) {
+            engine.step();
+            if (scartata->parent() != mano) continue;
+            const auto arrivate = std::count_if(
+                pozzetto.begin(), pozzetto.end(),
+                [mano](const platform::ObjectHandle& h) { return h && h->parent() == mano; });
+            ASSERT_EQ(arrivate, 0) << "frame " << frame << ": the discard is still in the hand";
+        }
+        ASSERT_LT(frame, 120);
+        engine.step_seconds(0.3);
+        EXPECT_EQ(pila->child_count(), nella_pila + 1);
+        EXPECT_EQ(pila->child(pila->child_count() - 1), scartata.get());
+        pozzetto.push_back(scartata);
+        mano_in_ordine(pozzetto);
+        TearDown();
+    }
+}
+
 TEST_F(VoloVersoLaMano, DiscardWhileTheDrawnCardOrTheTakenPileComesInWaitsForIt) {
     for (const bool pila : {false, true}) {
         SCOPED_TRACE(pila ? "pile taken" : "stock drawn");
