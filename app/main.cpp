@@ -1,9 +1,8 @@
-// The desktop game: opens the window and starts a match against the computer.
+// The desktop game: opens the window on the menu.
 #include <chrono>
 #include <memory>
 
-#include "menu/avvio_partita.h"
-#include "menu/scena_menu_provvisoria.h"
+#include "menu/scena_menu.h"
 #include "platform/engine.h"
 #include "platform/http.h"
 #include "platform/log.h"
@@ -22,8 +21,8 @@ int main() {
     platform::random::seed(static_cast<std::uint64_t>(now));
 
     level1::registra_scena(engine);
-    menu::registra_scena_menu_provvisoria(engine);
-    menu::avvia_partita_contro_computer();
+    menu::registra_scena(engine);
+    engine.load_scene(menu::nome_scena);
     engine.run();
     return 0;
 }

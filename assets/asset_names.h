@@ -118,4 +118,33 @@ inline constexpr int emoji_count = emoji_columns * emoji_rows;
 inline constexpr int emoji_cell = 64;
 inline constexpr std::string_view emoji_sheet_file = "chat/emoji.png";
 
+// The menu scene's pictures, by name: the background in each orientation, the
+// title, the two button pictures (of menu_button_width x menu_button_height),
+// the invitation badge, a round button without a sign, a switch's track and
+// knob (white, to be tinted) and the round icons of the menu's buttons
+// ("icona_<name>", menu_icon_side square).
+inline constexpr int menu_button_width = 760;
+inline constexpr int menu_button_height = 150;
+inline constexpr int menu_icon_side = 192;
+inline constexpr std::array<std::string_view, 12> menu_icon_names = {
+    "gioca",    "online", "profilo", "sfide",        "amici",   "messaggi",
+    "punteggi", "record", "regole",  "impostazioni", "privacy", "esci"};
+inline constexpr std::array<std::string_view, 9> menu_picture_names = {"sfondo_verticale",
+                                                                       "sfondo_orizzontale",
+                                                                       "logo",
+                                                                       "pulsante_oro",
+                                                                       "pulsante_verde",
+                                                                       "badge",
+                                                                       "tondo",
+                                                                       "binario",
+                                                                       "pomello"};
+
+inline std::string menu_picture_file(std::string_view name) {
+    return "menu/" + std::string(name) + ".png";
+}
+
+inline std::string menu_icon_file(std::string_view name) {
+    return "menu/icona_" + std::string(name) + ".png";
+}
+
 }  // namespace assets

@@ -90,4 +90,16 @@ std::string emoji_sheet_path() {
     return join(std::string(emoji_sheet_file));
 }
 
+std::string menu_picture_path(std::string_view name) {
+    for (std::string_view known : menu_picture_names)
+        if (known == name) return join(menu_picture_file(name));
+    return {};
+}
+
+std::string menu_icon_path(std::string_view name) {
+    for (std::string_view known : menu_icon_names)
+        if (known == name) return join(menu_icon_file(name));
+    return {};
+}
+
 }  // namespace assets

@@ -42,5 +42,9 @@ std::string avatar_part_path(std::string_view set, int index);
 std::string badge_path(std::string_view animal);
 // The sheet of the chat's emoji (see emoji_columns in asset_names.h).
 std::string emoji_sheet_path();
+// A menu picture by name (menu_picture_names in asset_names.h), e.g. "logo".
+std::string menu_picture_path(std::string_view name);
+// A round icon of the menu by name (menu_icon_names), e.g. "impostazioni".
+std::string menu_icon_path(std::string_view name);
 
 }  // namespace assets

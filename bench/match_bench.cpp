@@ -7,7 +7,8 @@
 // frames stepped).
 #include <benchmark/benchmark.h>
 
-#include "menu/avvio_partita.h"
+#include "menu/network_manager.h"
+#include "menu/scena_menu.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -30,10 +31,13 @@ void BM_MatchAgainstTheComputer(benchmark::State& state) {
         platform::log::set_echo(false);
         platform::Engine engine(nullptr, passo);
         level1::registra_scena(engine);
-        engine.register_scene("menu_scene", [](platform::Scene& s) { s.create("menu"); });
+        menu::registra_scena(engine);
         engine.set_screen_size({1080, 1920});
         platform::random::seed(seme);
-        menu::avvia_partita_contro_computer();
+        // The match starts from the menu, once its settings have reached it.
+        engine.load_scene(menu::nome_scena);
+        engine.step_seconds(0.6);
+        NetworkManager::instance->singlePlayer("");
         table_test::partita_scriptata partita(engine, seme, /*controlla_ogni_frame=*/false,
                                               static_cast<std::int64_t>(120 / passo),
                                               /*posa_combinazioni=*/true, salta);

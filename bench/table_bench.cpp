@@ -4,7 +4,8 @@
 // to the melds until 108 card objects lie on the table.
 #include <benchmark/benchmark.h>
 
-#include "menu/avvio_partita.h"
+#include "menu/network_manager.h"
+#include "menu/scena_menu.h"
 #include "platform/engine.h"
 #include "platform/headless_backend.h"
 #include "platform/log.h"
@@ -34,8 +35,12 @@ void BM_TableFrame108Cards(benchmark::State& state) {
     HeadlessBackend& headless = *backend;
     Engine engine(std::move(backend));
     level1::registra_scena(engine);
+    menu::registra_scena(engine);
     random::seed(7);
-    menu::avvia_partita_contro_computer();
+    // The match starts from the menu, once its settings have reached it.
+    engine.load_scene(menu::nome_scena);
+    engine.step_seconds(0.6);
+    NetworkManager::instance->singlePlayer("");
     engine.step_seconds(12);  // the deal and its flights
     ferma_il_tempo(engine.scene());
 

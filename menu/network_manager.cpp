@@ -1,83 +1,153 @@
 #include "menu/network_manager.h"
 
-#include <algorithm>
-#include <cctype>
-#include <string>
+#include <charconv>
+#include <locale>
 
-#include "common/mazzo.h"
+#include "lobby/Image_notification_item_multip_script.h"
+#include "menu/lingua_sistema.h"
+#include "menu/nomi_avversari.h"
+#include "menu/servizi_tavolo.h"
+#include "platform/audio.h"
 #include "platform/engine.h"
+#include "platform/image.h"
+#include "platform/localisation.h"
 #include "platform/log.h"
-#include "platform/push.h"
-#include "platform/random.h"
+#include "platform/object.h"
 #include "platform/reset.h"
+#include "platform/settings_store.h"
+#include "platform/text.h"
 #include "table/game_manager.h"
-#include "table/timer_game_script.h"
 
 NetworkManager* NetworkManager::instance = nullptr;
 int NetworkManager::openscorepanel = 0;
+int NetworkManager::sfondo_index = 0;
+platform::ListenerList<> NetworkManager::attiva_panel_confirm;
+platform::ListenerList<> NetworkManager::disattiva_panel_confirm;
 
 namespace {
-[[maybe_unused]] const bool statics_iniziali = [] {
-    platform::register_reset_hook("NetworkManager", [] { NetworkManager::openscorepanel = 0; });
+
+constexpr std::string_view versione_app = "1.0.0";
+
+[[maybe_unused]] const bool statici_iniziali = [] {
+    platform::register_reset_hook("NetworkManager", [] {
+        NetworkManager::instance = nullptr;
+        NetworkManager::openscorepanel = 0;
+        NetworkManager::sfondo_index = 0;
+        NetworkManager::attiva_panel_confirm.clear();
+        NetworkManager::disattiva_panel_confirm.clear();
+    });
     return true;
 }();
 
-bool solo_spazi(const std::string& s) {
-    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+void mostra(NetworkManager::SceneObject* o, bool si) {
+    if (o != nullptr) o->set_active(si);
 }
+
 }  // namespace
 
-NetworkManager::NetworkManager()
-    : array_bot{"Marco_77",    "LucaRossi3",  "GiuliaB92",   "Saverio-10",   "PaoloTheKing",
-                "Anna_Maria8", "Fede2004",    "RobyBurraco", "Chiaretta_5",  "MattiaV19",
-                "Tony_Napoli", "GigiB1960",   "ElenaStar7",  "Beppe-Torino", "SaraLuna22",
-                "DaniloM4",    "Franci_88",   "Ugo1955",     "RiccardoDue2", "LauraP_31",
-                "NicoMare9",   "Vale-Roma12", "Pietro1978",  "IreneBlu03",   "CarloTre333"} {}
+void NetworkManager::on_created() {
+    ascolto_attiva_ = attiva_panel_confirm.add([this] { attiva_pannello_confirm(); });
+    ascolto_disattiva_ = disattiva_panel_confirm.add([this] { diattiva_pannello_confirm(); });
 
-void NetworkManager::Shuffle(std::vector<std::string>& list) {
-    list = common::mischia(std::move(list), platform::random::source());
+    // The introduction until the player has been through it once.
+    const bool vista = platform::settings().has_key("anteprima_gia_vista") &&
+                       platform::settings().get_int("anteprima_gia_vista", 0) == 1;
+    mostra(MainMenupanel, vista);
+    mostra(Slides_presentazione, !vista);
+
+    audio = get_component<platform::AudioSource>();
+    platform::log::write("system language: " + lingua_di_sistema());
+
+    if (instance != nullptr && instance != this) {
+        platform::log::write("NetworkManager: a manager is live already, this one goes");
+        platform::destroy(object());
+    } else {
+        instance = this;
+    }
+
+    // Numbers and dates are read and written the same way everywhere.
+    std::locale::global(std::locale::classic());
+    if (loc == nullptr) loc = &platform::localisation();
+    registra_frasi_menu(*loc);
 }
 
-void NetworkManager::scegliamo_avversario_computer() {
-    // Until the first-name lists arrive the computer always bears one of the
-    // handles, which is one of the forms the full nickname rule can give.
-    GameManager::enemyname = array_bot[static_cast<std::size_t>(
-        platform::random::range(0, static_cast<int>(array_bot.size())))];
-    GameManager::password_game = "sfida_bot";
-    const int a = platform::random::range(1, 25);
-    const int b = platform::random::range(1, 55);
-    GameManager::player2_punti_classifica = std::to_string(a * 32 + b);
+void NetworkManager::on_enabled() {
+    schedule("get_number_notification", 5, 5, [this] { get_number_notification(); });
+    inizializziamo_settings();
 }
 
-void NetworkManager::singlePlayer(const std::string& bot_name) {
-    timer_game_script::max_time = max_time;
+void NetworkManager::on_start() {
+    if (version != nullptr) version->set_text("version: " + std::string(versione_app));
+    // The screen keeps the system's own sleep setting.
+    platform::log::write("screen sleep: the system's setting");
+
+    array_bot = nomi_avversari::handle();
+    liste_nomi = nomi_avversari::liste();
+    // The table asks the menu for the handles and the settings panel.
+    menu::collega_tavolo();
+
+    autoreorder = true;
+    UseScore = true;
+    previous = {"null"};
+
+    if (openscorepanel == 1 || openscorepanel == 3) {
+        mostra(openscorepanel == 1 ? scorepanel : HSpanel, true);
+        mostra(MainMenupanel, false);
+    }
+
+    // Every request to the game server takes its address from here.
+    GameManager::server_path = server_path;
     GameManager::UseHScore = UseScore;
-    GameManager::numero_di_giocatori_totali = 2;
-    GameManager::contro_computer = true;
-    // The variant comes from the lobby, which is not there yet: the flag
-    // keeps its value (classic at process start).
 
-    if (!solo_spazi(bot_name)) {
-        GameManager::enemyname = bot_name;
-        GameManager::password_game = "bzbtq_anr_yuxgdh_hfppcs";
-    } else {
-        scegliamo_avversario_computer();
+    const int scelto = platform::settings().get_int("sfondo_lastSelected", 0);
+    sfondo_index = scelto;
+    set_sfondo(sfondo_index);
+
+    if (background1 != nullptr && engine() != nullptr) {
+        const platform::Vec2 schermo = engine()->screen_size();
+        background1->picture = schermo.x < schermo.y ? background1_portr : background1_land;
     }
+}
 
-    std::vector<std::string> deck = GameManager::GenerateDeck();
-    Shuffle(deck);
-    // The last two of the shuffled order goes where the deal gives it to the
-    // computer: 14 cards follow it.
-    if (const auto due = common::ultimo_due(deck)) common::metti_al_computer(deck, *due);
-    GameManager::deck_string = common::unisci_deck_string(deck);
-    // The lobby's target is not there yet either.
-    GameManager::punteggio_finale_obbiettivo = 505;
-    GameManager::giocatore_attivo = 1;
+void NetworkManager::on_destroyed() {
+    attiva_panel_confirm.remove(ascolto_attiva_);
+    disattiva_panel_confirm.remove(ascolto_disattiva_);
+    if (instance == this) instance = nullptr;
+}
 
-    platform::push::pause_in_app_messages(true);
-    if (platform::Engine* e = platform::Engine::current()) {
-        e->load_scene("level1");
-    } else {
-        platform::log::write("singlePlayer: no engine to load level1");
-    }
+void NetworkManager::attiva_pannello_confirm() {
+    mostra(confirmplay_panel, true);
+}
+
+void NetworkManager::diattiva_pannello_confirm() {
+    mostra(confirmplay_panel, false);
+}
+
+void NetworkManager::finita_presentazione() {
+    mostra(MainMenupanel, true);
+    mostra(Slides_presentazione, false);
+    platform::settings().set_int("anteprima_gia_vista", 1);
+}
+
+void NetworkManager::back_button_pressed_from_notification_panel() {
+    if (contentPanel_notification == nullptr) return;
+    // Each withdrawal takes its row away, so the rows are collected first.
+    std::vector<Image_notification_item_multip_script*> righe;
+    for (const auto& figlio : contentPanel_notification->children())
+        if (auto* r = figlio->get_component<Image_notification_item_multip_script>())
+            righe.push_back(r);
+    for (auto* r : righe) r->ClickedButtonDecline();
+}
+
+void NetworkManager::quit_application() {
+    platform::log::write("application quit");
+    if (platform::Engine* e = engine()) e->quit();
+}
+
+std::string NetworkManager::get_carte(const std::string& index) const {
+    std::size_t i = 0;
+    const auto [fine, errore] = std::from_chars(index.data(), index.data() + index.size(), i);
+    if (errore != std::errc{} || fine != index.data() + index.size() || i >= carte.size())
+        return {};
+    return carte[i];
 }

@@ -1,31 +1,165 @@
 #pragma once
-// The menu scene's controller, as far as a match needs it so far: the
-// computer-player handles, the turn time, the panel to open on return and
-// the single-player launch. The menu scene itself builds on this class.
+// The menu scene's controller (its name notwithstanding): one component on
+// the object "NetworkManager" of "menu_scene". It runs the menu's start-up
+// (the first-run introduction, the phrases, the settings, the invitation
+// badge, the panel a match asked for on its return, the server base path),
+// the settings panel, the table backgrounds, the computer opponents' names
+// and the single-player launch. A new one is made at every load of the menu
+// scene.
+//
+// The scene builder sets every reference below before the object is
+// enabled; they name objects of the same scene and die with it.
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/listeners.h"
+#include "platform/picture.h"
+#include "platform/routine.h"
+
+namespace platform {
+class AudioSource;
+class Dropdown;
+class Image;
+class Localisation;
+class SceneObject;
+class Text;
+class Toggle;
+}  // namespace platform
 
 class NetworkManager : public platform::Component {
   public:
-    NetworkManager();
+    using SceneObject = platform::SceneObject;
 
-    // The last menu manager; it stays referenced after the menu is left.
-    static NetworkManager* instance;
-    // The panel the menu opens when a match returns: 1 score list, 3 high scores.
-    static int openscorepanel;
+    NetworkManager() = default;
+    NetworkManager(const NetworkManager&) = delete;
 
-    // The computer-player handles; a handle's position keys its fixed picture.
-    std::vector<std::string> array_bot;
+    // ---- Panels and objects of the scene ----
+    SceneObject* MainMenupanel = nullptr;
+    SceneObject* Slides_presentazione = nullptr;
+    SceneObject* scorepanel = nullptr;
+    SceneObject* NotificationPanel = nullptr;
+    SceneObject* HSpanel = nullptr;
+    SceneObject* confirmplay_panel = nullptr;
+    SceneObject* notifications_badge = nullptr;
+    platform::Text* notifications_number_text = nullptr;
+    // The rows of the player's sent invitations.
+    SceneObject* contentPanel_notification = nullptr;
+    platform::Text* version = nullptr;
+    platform::Image* background1 = nullptr;
+    platform::PictureRef background1_portr, background1_land;
+    platform::Localisation* loc = nullptr;
+    // The game server's base path.
+    std::string server_path;
+    // Seconds per turn handed to every match.
     int max_time = 15;
-    // The menu's high-score switch, copied into the match at launch.
-    bool UseScore = true;
+    SceneObject* MultiPlayerPanel = nullptr;
+    SceneObject* NamePlayerPanel = nullptr;
+    SceneObject* FindFriendPanel = nullptr;
+    SceneObject* FindFriend_4_Panel = nullptr;
+    SceneObject* panelsetting = nullptr;
+    SceneObject* panelrules = nullptr;
+    SceneObject* Message_panel = nullptr;
+    SceneObject* Chat_panel = nullptr;
+    SceneObject* Lista_amici_panel = nullptr;
+    SceneObject* Privacy_panel = nullptr;
+    SceneObject* warning_notifications = nullptr;
 
-    // Launches a match against the computer; an empty (or blank) name gives
-    // the computer a name of its own.
+    // ---- Settings (impostazioni_menu.cpp) ----
+    platform::Toggle* notification_Toggle = nullptr;
+    platform::Toggle* autoreorder_Toggle = nullptr;
+    platform::Toggle* music_Toggle = nullptr;
+    platform::Toggle* voices_Toggle = nullptr;
+    platform::Toggle* score_Toggle = nullptr;
+    platform::Dropdown* drop_language = nullptr;
+    // The menu's copy of each switch.
+    bool UseNotifications = true;
+    bool autoreorder = true;
+    bool UseMusic = true;
+    bool UseVoices = true;
+    bool UseScore = true;
+    // The table background the menu shows and stores, 0 to 14.
+    static int sfondo_index;
+    // sfondo_legnoso ... sfondo_legnoso10.
+    std::array<platform::PictureRef, 11> sfondi_legnosi;
+    // Where the settings panel previews the background.
+    platform::Image* anteprima_sfondo = nullptr;
+
+    // ---- Kept at run time ----
+    platform::AudioSource* audio = nullptr;  // the menu music
+    // The records of the last badge reply processed.
+    std::vector<std::string> previous;
+    int notifications_number = 0;
+
+    // ---- Computer opponents (partita_singola.cpp) ----
+    std::vector<std::string> array_bot;
+    std::vector<std::vector<std::string>> liste_nomi;
+
+    // ---- Statics ----
+    // The live menu manager; none while no menu scene is loaded.
+    static NetworkManager* instance;
+    // The panel to open when the menu starts: 1 the score list, 3 the
+    // high scores, any other value the main menu. The table writes it.
+    static int openscorepanel;
+    // Raised by the friend rows: show and hide the challenge confirmation.
+    static platform::ListenerList<> attiva_panel_confirm;
+    static platform::ListenerList<> disattiva_panel_confirm;
+
+    // ---- The menu (network_manager.cpp) ----
+    void attiva_pannello_confirm();
+    void diattiva_pannello_confirm();
+    // The control that ends the introduction.
+    void finita_presentazione();
+    // The badge poll's repeating call: one run of the routine per call.
+    void get_number_notification();
+    platform::Routine get_number_notification_couroutine();
+    // Applies one badge reply of the player `id` (badge_inviti.cpp).
+    void aggiorna_badge(const std::string& risposta, const std::string& id);
+    // Withdraws every sent invitation shown under contentPanel_notification.
+    void back_button_pressed_from_notification_panel();
+    void quit_application();
+    std::string get_carte(const std::string& index) const;
+    std::vector<std::string> carte;
+
+    // ---- Settings (impostazioni_menu.cpp) ----
+    void inizializziamo_settings();
+    platform::Routine inizializziamo_settings_cour();
+    void ChangeToggleValueNotification();
+    void ChangeToggleValueReorder();
+    void ChangeToggleValueMusic();
+    void ChangeToggleValueVoices();
+    void ChangeToggleValueHighScore();
+    void DropdownValueChanged_lingua(platform::Dropdown& dropdown);
+    void select_right_sfondo();
+    void select_left_sfondo();
+    void set_sfondo(int index);
+    void privacy_control_notification_permission();
+    platform::Routine control_notification_permission();
+    void grant_permission_notification();
+    void exit_btn_warning_avviso();
+    // Binds the settings panel's and the warning's controls to the handlers
+    // above; the scene builder calls it once.
+    void collega_impostazioni();
+
+    // ---- Single-player launch (partita_singola.cpp) ----
     void singlePlayer(const std::string& bot_name);
     void scegliamo_avversario_computer();
-    // The deck shuffle (common::mischia) on the process's random source.
     static void Shuffle(std::vector<std::string>& list);
+
+    // The menu's phrases, in the four languages (frasi_menu.cpp).
+    static void registra_frasi_menu(platform::Localisation& table);
+
+  protected:
+    void on_created() override;
+    void on_enabled() override;
+    void on_start() override;
+    void on_destroyed() override;
+
+  private:
+    platform::ListenerList<>::Id ascolto_attiva_ = 0, ascolto_disattiva_ = 0;
+    // The badge poll has a request in flight.
+    bool badge_in_corso_ = false;
 };

@@ -1,8 +1,9 @@
 #include "menu/panelsetting_script.h"
 
-#include "assets/plain_backgrounds.h"
-#include "platform/image.h"
-#include "platform/log.h"
+#include "menu/network_manager.h"
+#include "menu/pannello_impostazioni.h"
+#include "platform/button.h"
+#include "platform/push.h"
 #include "platform/settings_store.h"
 #include "table/game_manager.h"
 
@@ -12,21 +13,30 @@ bool stato(const platform::Toggle* t) {
 }
 }  // namespace
 
-void panelsetting_script::collega_interruttori() {
-    auto collega = [this](platform::Toggle* t, void (panelsetting_script::*handler)()) {
-        if (t != nullptr) t->add_listener([this, handler](bool) { (this->*handler)(); });
+void panelsetting_script::collega(const menu::pannello_impostazioni& p) {
+    autoreorder_Toggle = &p.autoreorder_Toggle;
+    music_Toggle = &p.music_Toggle;
+    voices_Toggle = &p.voices_Toggle;
+    score_Toggle = &p.score_Toggle;
+    notification_Toggle = &p.notification_Toggle;
+    anteprima_sfondo = &p.anteprima_sfondo;
+    auto interruttore = [this](platform::Toggle* t, void (panelsetting_script::*handler)()) {
+        t->add_listener([this, handler](bool) { (this->*handler)(); });
     };
-    collega(autoreorder_Toggle, &panelsetting_script::ChangeToggleValueReorder);
-    collega(music_Toggle, &panelsetting_script::ChangeToggleValueMusic);
-    collega(voices_Toggle, &panelsetting_script::ChangeToggleValueVoices);
-    collega(notification_Toggle, &panelsetting_script::ChangeToggleValueNotification);
-    collega(score_Toggle, &panelsetting_script::ChangeToggleValueHighScore);
+    interruttore(autoreorder_Toggle, &panelsetting_script::ChangeToggleValueReorder);
+    interruttore(music_Toggle, &panelsetting_script::ChangeToggleValueMusic);
+    interruttore(voices_Toggle, &panelsetting_script::ChangeToggleValueVoices);
+    interruttore(notification_Toggle, &panelsetting_script::ChangeToggleValueNotification);
+    interruttore(score_Toggle, &panelsetting_script::ChangeToggleValueHighScore);
+    p.select_left_sfondo.add_listener([this] { select_left_sfondo(); });
+    p.select_right_sfondo.add_listener([this] { select_right_sfondo(); });
 }
 
-void panelsetting_script::on_start() {
-    // The menu keeps the stored choice as its own index; so does the panel.
-    const int scelta = platform::settings().get_int("sfondo_lastSelected", 0);
-    sfondo_index = scelta >= 0 && scelta <= 14 ? scelta : 0;
+void panelsetting_script::on_created() {
+    // The background the menu showed last.
+    sfondo_index = NetworkManager::sfondo_index;
+    if (anteprima_sfondo != nullptr)
+        menu::anteprima(*anteprima_sfondo, sfondo_index, sfondi_legnosi);
 }
 
 void panelsetting_script::on_enabled() {
@@ -72,8 +82,7 @@ void panelsetting_script::ChangeToggleValueVoices() {
 
 void panelsetting_script::ChangeToggleValueNotification() {
     const bool on = stato(notification_Toggle);
-    // No push service in this build: the choice is only kept.
-    platform::log::write(on ? "notifications on" : "notifications off");
+    platform::push::set_push_enabled(on);
     platform::settings().set_int("ToggleValueNotification", on ? 1 : 0);
 }
 
@@ -83,27 +92,17 @@ void panelsetting_script::ChangeToggleValueHighScore() {
 }
 
 void panelsetting_script::select_right_sfondo() {
-    sfondo_index = sfondo_index >= 14 ? 0 : sfondo_index + 1;
+    sfondo_index = menu::sfondo_a_destra(sfondo_index);
     set_sfondo(sfondo_index);
 }
 
 void panelsetting_script::select_left_sfondo() {
-    sfondo_index = sfondo_index <= 0 ? 14 : sfondo_index - 1;
+    sfondo_index = menu::sfondo_a_sinistra(sfondo_index);
     set_sfondo(sfondo_index);
 }
 
 void panelsetting_script::set_sfondo(int index) {
-    if (auto* anteprima = get_component<platform::Image>()) {
-        if (index >= 0 && index <= 3) {
-            const assets::Rgba& c =
-                assets::plain_background_colours[static_cast<std::size_t>(index)];
-            anteprima->picture = nullptr;
-            anteprima->color = {c.r, c.g, c.b, c.a};
-        } else if (index >= 4 && index <= 14) {
-            anteprima->picture = sfondi_legnosi[static_cast<std::size_t>(index - 4)];
-            anteprima->color = {1, 1, 1, 1};
-        }
-    }
+    if (anteprima_sfondo != nullptr) menu::anteprima(*anteprima_sfondo, index, sfondi_legnosi);
     platform::settings().set_int("sfondo_lastSelected", index);
     if (game_manager_obj != nullptr) {
         if (auto* gm = game_manager_obj->get_component<GameManager>()) gm->imposta_sfondo();

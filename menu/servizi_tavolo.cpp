@@ -5,48 +5,36 @@
 #include "menu/avatar_creator_script.h"
 #include "menu/canvas_extensions.h"
 #include "menu/network_manager.h"
+#include "menu/nomi_avversari.h"
 #include "menu/panelsetting_script.h"
+#include "menu/pannello_impostazioni.h"
+#include "menu/servizio_push.h"
 #include "platform/object.h"
-#include "platform/settings_store.h"
-#include "platform/toggle.h"
 #include "table/risorse_tavolo.h"
 #include "table/servizi_menu.h"
 
 namespace menu {
 namespace {
 
-platform::Toggle* interruttore(const platform::SceneObject& pannello, const char* nome) {
-    platform::SceneObject* o = pannello.find_descendant(nome);
-    return o != nullptr ? o->get_component<platform::Toggle>() : nullptr;
-}
-
 void prepara_pannello_impostazioni(platform::SceneObject& pannello,
                                    platform::SceneObject& controllore) {
+    const menu::pannello_impostazioni p =
+        menu::costruisci_pannello_impostazioni(pannello, pannello, /*con_lingua=*/false);
     auto& s = pannello.add_component<panelsetting_script>();
-    s.autoreorder_Toggle = interruttore(pannello, "autoreorder_Toggle");
-    s.music_Toggle = interruttore(pannello, "music_Toggle");
-    s.voices_Toggle = interruttore(pannello, "voices_Toggle");
-    s.score_Toggle = interruttore(pannello, "score_Toggle");
-    s.notification_Toggle = interruttore(pannello, "notification_Toggle");
     s.sfondi_legnosi = carica_risorse_tavolo().sfondi_legnosi;
     s.game_manager_obj = &controllore;
-    s.collega_interruttori();
+    s.collega(p);
 }
 
 }  // namespace
 
 void collega_tavolo() {
     servizi_menu& t = menu_del_tavolo();
-    t.array_bot = [] {
-        return NetworkManager::instance != nullptr ? NetworkManager::instance->array_bot
-                                                   : std::vector<std::string>{};
-    };
+    // The handles are constant data: the table reads them also after the
+    // menu that built its list is gone.
+    t.array_bot = [] { return nomi_avversari::handle(); };
     t.openscorepanel = [](int pannello) { NetworkManager::openscorepanel = pannello; };
-    t.getuserID = []() -> std::optional<std::string> {
-        platform::SettingsStore& s = platform::settings();
-        if (!s.has_key("playerid_salvato")) return std::nullopt;
-        return s.get_string("playerid_salvato");
-    };
+    t.getuserID = [] { return servizio_push::getuserID(); };
     t.pannello_impostazioni = &prepara_pannello_impostazioni;
     t.restituisci_avatar_a_caso = &avatar_creator_script::restituisci_avatar_a_caso;
     t.SizeToParent = [](platform::Image& immagine, float margine) {

@@ -84,6 +84,8 @@ struct ServerLink {
     std::function<std::vector<Notification>(std::string_view reply)> parse_reply;
     // The form a send posts; unset, the default below.
     std::function<Form(const Notification&)> encode_send;
+    // The form a poll posts; unset, player_field = the player id.
+    std::function<Form()> encode_poll;
 };
 
 // The default send form: player_field = the own id, "include_player_ids" =

@@ -1,7 +1,6 @@
 // The overlays (warning strip, warning panel, score panel, chat, settings)
 // and the scene's sound sources.
 #include "platform/audio.h"
-#include "platform/toggle.h"
 #include "table/dropzone.h"
 #include "table/level1_parti.h"
 #include "table/servizi_menu.h"
@@ -13,31 +12,12 @@ namespace {
 using platform::TextAlign;
 const Color scuro{0.04f, 0.08f, 0.06f, 0.92f};
 
-platform::Toggle& interruttore(SceneObject& panel, std::string name, float y,
-                               std::string etichetta) {
-    SceneObject& riga = riquadro(panel, std::move(name), {0.08f, y}, {0.92f, y + 0.08f});
-    sfondo(riga, {1, 1, 1, 0.08f});
-    auto& t = riga.add_component<platform::Toggle>();
-    t.set_on_silently(true);
-    testo(riga, "Label", {0.04f, 0}, {1, 1}, std::move(etichetta), 30, TextAlign::middle_left);
-    return t;
-}
-
 SceneObject& pannello_impostazioni(SceneObject& root, SceneObject& controllore) {
     SceneObject& p = riquadro(root, "panelsetting", {0.05f, 0.15f}, {0.95f, 0.85f});
     // Hidden before its components exist, so its routine starts when shown.
     p.set_active(false);
-    sfondo(p, scuro);
-    testo(p, "titolo", {0, 0.9f}, {1, 1}, "Impostazioni", 40);
-    interruttore(p, "autoreorder_Toggle", 0.78f, "Riordino automatico");
-    interruttore(p, "music_Toggle", 0.68f, "Musica");
-    interruttore(p, "voices_Toggle", 0.58f, "Voci");
-    interruttore(p, "score_Toggle", 0.48f, "Classifica");
-    interruttore(p, "notification_Toggle", 0.38f, "Notifiche");
-    pulsante(p, "select_left_sfondo", {0.08f, 0.22f}, {0.28f, 0.32f}, "<");
-    pulsante(p, "select_right_sfondo", {0.72f, 0.22f}, {0.92f, 0.32f}, ">");
-    pulsante(p, "chiudi_panelsetting", {0.3f, 0.04f}, {0.7f, 0.14f}, "OK");
-    // The panel's behaviour is the menu's.
+    // The panel's contents and behaviour are the menu's, shared with the
+    // menu's own settings panel.
     menu_del_tavolo().pannello_impostazioni(p, controllore);
     return p;
 }

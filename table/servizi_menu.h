@@ -26,11 +26,12 @@ struct servizi_menu {
     std::function<void(int)> openscorepanel;
     // The player id (getuserID), none while no id is fixed. None.
     std::function<std::optional<std::string>()> getuserID;
-    // Gives the table's settings panel its behaviour (panelsetting_script):
-    // `pannello` holds the switches as children named autoreorder_Toggle,
-    // music_Toggle, voices_Toggle, score_Toggle and notification_Toggle;
-    // `controllore` is the object that carries GameManager. Nothing: the
-    // panel shows, its switches change nothing.
+    // Fills the table's settings panel `pannello` (placed by the table) with
+    // the menu's settings panel and its behaviour (panelsetting_script): the
+    // switches as children named autoreorder_Toggle, music_Toggle,
+    // voices_Toggle, score_Toggle and notification_Toggle, the background
+    // arrows and "OK", which hides it; `controllore` is the object that
+    // carries GameManager. Nothing: the panel stays empty.
     std::function<void(platform::SceneObject& pannello, platform::SceneObject& controllore)>
         pannello_impostazioni;
     // A random composed avatar (avatar_creator_script.restituisci_avatar_a_caso).

@@ -1,6 +1,6 @@
-// Draws the card faces, backs, wood backgrounds, avatars, badges and the
-// chat's emoji and synthesises the music and sounds into one folder, at
-// build time.
+// Draws the card faces, backs, wood backgrounds, avatars, badges, the
+// chat's emoji and the menu's pictures and synthesises the music and sounds
+// into one folder, at build time.
 //
 //   asset_generator <out_dir> <font_dir> <stamp_file> [espeak-ng]
 #include <SDL.h>
@@ -19,6 +19,7 @@
 #include "cards.h"
 #include "emoji.h"
 #include "glyphs.h"
+#include "menu_art.h"
 #include "sounds.h"
 
 int main(int argc, char** argv) {
@@ -32,7 +33,8 @@ int main(int argc, char** argv) {
     const std::string espeak = argc > 4 ? argv[4] : "";
 
     std::error_code ec;
-    for (const char* sub : {"cards", "backgrounds", "audio", "avatars/parts", "animali", "chat"})
+    for (const char* sub :
+         {"cards", "backgrounds", "audio", "avatars/parts", "animali", "chat", "menu"})
         std::filesystem::create_directories(std::filesystem::path(out) / sub, ec);
 
     // Fonts and PNG writing need no video or audio device.
@@ -52,6 +54,7 @@ int main(int argc, char** argv) {
         ok = gen::write_cards(glyphs, out);
         ok = gen::write_avatars(glyphs, out) && ok;
         ok = gen::write_emoji(glyphs, out) && ok;
+        ok = gen::write_menu_art(glyphs, out) && ok;
     }
     TTF_Quit();
     ok = wood.get() && ok;

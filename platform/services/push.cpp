@@ -100,8 +100,9 @@ void tick(const Engine& engine) {
     if (!s.enabled || engine.paused() || now + 1e-9 < s.next_poll) return;
     s.next_poll = now + s.link.poll_seconds;
     s.polling = true;
-    s.poll_reply = http::post_form(url(s.link, s.link.poll_script),
-                                   Form{{s.link.player_field, s.link.player_id}});
+    const Form form =
+        s.link.encode_poll ? s.link.encode_poll() : Form{{s.link.player_field, s.link.player_id}};
+    s.poll_reply = http::post_form(url(s.link, s.link.poll_script), form);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "menu/canvas_extensions.h"
-#include "menu/network_manager.h"
+#include "menu/nomi_avversari.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/image.h"
@@ -70,12 +70,6 @@ TEST(SizeToParent, FitsThePictureProportionsInsideTheParent) {
 
 class AvatarTest : public MessaggiTest {
   protected:
-    void SetUp() override {
-        MessaggiTest::SetUp();
-        NetworkManager::instance = &menu_;
-    }
-    void TearDown() override { NetworkManager::instance = nullptr; }
-
     static void e_adattato(const platform::Image* img) {
         const Vec2 box = img->object().parent()->rect().size();
         const Vec2 s = img->object().rect().size();
@@ -87,7 +81,7 @@ class AvatarTest : public MessaggiTest {
         EXPECT_LE(s.y, box.y + 0.01f);
     }
 
-    NetworkManager menu_;
+    const std::vector<std::string>& handle_ = nomi_avversari::handle();
 };
 
 TEST_F(AvatarTest, ComputerOpponentShowsItsHandlesPictureOtherwiseAComposedOne) {
@@ -95,11 +89,12 @@ TEST_F(AvatarTest, ComputerOpponentShowsItsHandlesPictureOtherwiseAComposedOne) 
         std::string nome;
         std::string atteso;  // the picture's name
     };
-    const Caso casi[] = {
-        {menu_.array_bot[3], "avatar_3"},   {menu_.array_bot[0], "avatar_0"},
-        {menu_.array_bot[24], "avatar_24"}, {"Pippo", "avatar_composto"},
-        {"marco_77", "avatar_composto"},  // the match is case-sensitive
-    };
+    const Caso casi[] =
+        {
+            {handle_[3], "avatar_3"},        {handle_[0], "avatar_0"},
+            {handle_[24], "avatar_24"},      {"Pippo", "avatar_composto"},
+            {"marco_77", "avatar_composto"},  // the match is case-sensitive
+        };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         GameManager::enemyname = c.nome;

@@ -2,7 +2,8 @@
 // background and music settings, and its phrases.
 #include <gtest/gtest.h>
 
-#include "menu/panelsetting_script.h"
+#include "assets/plain_backgrounds.h"
+#include "menu/network_manager.h"
 #include "platform/layout.h"
 #include "platform/localisation.h"
 #include "platform/push.h"
@@ -237,35 +238,61 @@ TEST_F(TableTest, StoredMusicSettingMutesTheMusicAndSetsTheSwitch) {
     EXPECT_EQ(platform::settings().get_int("ToggleValueMusic", -1), 1);
 }
 
-TEST_F(TableTest, SettingsPanelStoresItsChoicesAndAppliesThemToTheTable) {
+TEST_F(TableTest, SettingsPanelIsUsedByTapsAndOkClosesIt) {
     platform::settings().set_int("ToggleValueVoices", 0);
+    // The menu's choice when the match began.
+    NetworkManager::sfondo_index = 4;
     GameManager& gm = carica();
-    auto* pannello = gm.scena.panelsetting.get_component<panelsetting_script>();
-    ASSERT_NE(pannello, nullptr);
+    platform::SceneObject& p = gm.scena.panelsetting;
+    auto tocca = [&](const char* nome) {
+        platform::SceneObject* o = p.find_descendant(nome);
+        ASSERT_NE(o, nullptr) << nome;
+        engine.input().tap(o->rect().world_position());
+        engine.step();
+    };
+    auto immagine = [](const platform::SceneObject& o) {
+        return o.get_component<platform::Image>();
+    };
+    const platform::Image& tavolo = *immagine(gm.scena.tavolo_verde);
+    const platform::Image& anteprima = *immagine(*p.find_descendant("anteprima_sfondo"));
 
-    pannello->set_sfondo(5);
+    // The table's settings button shows it.
+    engine.input().tap(trova("button_setting")->rect().world_position());
+    engine.step();
+    ASSERT_TRUE(p.active());
+    EXPECT_EQ(anteprima.picture, gm.sfondo_legnoso);
+
+    tocca("select_right_sfondo");
     EXPECT_EQ(platform::settings().get_int("sfondo_lastSelected", -1), 5);
-    EXPECT_EQ(gm.scena.tavolo_verde.get_component<platform::Image>()->picture, gm.sfondo_legnoso1);
-    EXPECT_EQ(gm.scena.panelsetting.get_component<platform::Image>()->picture, gm.sfondo_legnoso1);
+    EXPECT_EQ(tavolo.picture, gm.sfondo_legnoso1);
+    EXPECT_EQ(anteprima.picture, gm.sfondo_legnoso1);
+    tocca("select_left_sfondo");
+    tocca("select_left_sfondo");
+    EXPECT_EQ(platform::settings().get_int("sfondo_lastSelected", -1), 3);
+    EXPECT_EQ(tavolo.picture, nullptr);
+    EXPECT_FLOAT_EQ(tavolo.color.g, assets::plain_background_colours[3].g);
+    for (int i = 0; i < 4; ++i) tocca("select_left_sfondo");
+    EXPECT_EQ(platform::settings().get_int("sfondo_lastSelected", -1), 14);
+    EXPECT_EQ(tavolo.picture, gm.sfondo_legnoso10);
 
-    // Shown, it reads the stored switches half a second later.
-    GameManager::UseVoices = true;
-    gm.scena.panelsetting.set_active(true);
-    engine.step_seconds(0.4);
-    EXPECT_TRUE(GameManager::UseVoices);
-    engine.step_seconds(0.2);
+    // Half a second after it showed, the stored switches; each shows its state.
+    engine.step_seconds(0.6);
     EXPECT_FALSE(GameManager::UseVoices);
-    EXPECT_FALSE(pannello->voices_Toggle->is_on());
-
-    pannello->autoreorder_Toggle->set_on(false);
+    const platform::Image& voci =
+        *immagine(*p.find_descendant("voices_Toggle")->find_child("binario"));
+    const platform::Image& riordino =
+        *immagine(*p.find_descendant("autoreorder_Toggle")->find_child("binario"));
+    EXPECT_NE(voci.color.g, riordino.color.g);
+    tocca("voices_Toggle");
+    EXPECT_TRUE(GameManager::UseVoices);
+    EXPECT_EQ(platform::settings().get_int("ToggleValueVoices", -1), 1);
+    EXPECT_EQ(voci.color.g, riordino.color.g);
+    tocca("autoreorder_Toggle");
     EXPECT_FALSE(GameManager::autoreorder);
     EXPECT_EQ(platform::settings().get_int("ToggleValueautoreorder", -1), 0);
 
-    // Wrapping from the first choice to the last.
-    pannello->sfondo_index = 0;
-    pannello->select_left_sfondo();
-    EXPECT_EQ(pannello->sfondo_index, 14);
-    EXPECT_EQ(gm.scena.tavolo_verde.get_component<platform::Image>()->picture, gm.sfondo_legnoso10);
+    tocca("chiudi_panelsetting");
+    EXPECT_FALSE(p.active());
 }
 
 }  // namespace

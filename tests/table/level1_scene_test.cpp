@@ -1,13 +1,10 @@
 // The table scene built headless: every object the game looks up, the
-// controller's scene-set fields, the structure the game code counts on, and
-// the interim single-player launch.
+// controller's scene-set fields and the structure the game code counts on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "common/mazzo.h"
-#include "menu/avvio_partita.h"
-#include "menu/network_manager.h"
 #include "platform/button.h"
 #include "platform/image.h"
 #include "platform/layout.h"
@@ -245,57 +242,6 @@ TEST_F(TableTest, RegionsStartInThePortraitLayout) {
     EXPECT_EQ(gm.scena.carte_mano_giocatore_tavolo.parent()->rect().anchor_max, (Vec2{1, 0.12f}));
     EXPECT_EQ(gm.scena.carte_in_terra_tavolo.rect().anchor_max, (Vec2{0.85f, 0.33f}));
     EXPECT_EQ(gm.scena.btn_presa_scarti_terra.rect().anchor_max, (Vec2{0.85f, 0.33f}));
-}
-
-TEST_F(TableTest, SinglePlayerLaunchHandsAShuffledDeckToTheTable) {
-    // Fields this launch does not write keep the previous match's values.
-    GameManager::posizione_al_tavolo = 3;
-    GameManager::enemy_user_id = "1234";
-    platform::random::seed(42);
-    menu::avvia_partita_contro_computer();
-    ASSERT_EQ(engine.scene().name(), "level1");
-    EXPECT_EQ(GameManager::posizione_al_tavolo, 3);
-    EXPECT_EQ(GameManager::enemy_user_id, "1234");
-    EXPECT_EQ(GameManager::numero_di_giocatori_totali, 2);
-    EXPECT_TRUE(GameManager::contro_computer);
-    EXPECT_EQ(GameManager::giocatore_attivo, 1);
-    EXPECT_EQ(GameManager::punteggio_finale_obbiettivo, 505);
-    EXPECT_EQ(GameManager::password_game, "sfida_bot");
-    EXPECT_TRUE(GameManager::autoreorder);
-    EXPECT_TRUE(GameManager::UseVoices);
-    EXPECT_TRUE(GameManager::UseHScore);
-    EXPECT_EQ(timer_game_script::max_time, 15);
-    const auto& bot = NetworkManager::instance->array_bot;
-    ASSERT_EQ(bot.size(), 25u);
-    EXPECT_NE(std::find(bot.begin(), bot.end(), GameManager::enemyname), bot.end());
-    const int punti = std::stoi(GameManager::player2_punti_classifica);
-    EXPECT_GE(punti, 33);
-    EXPECT_LE(punti, 822);
-
-    const auto deck = common::dividi_deck_string(GameManager::deck_string);
-    ASSERT_EQ(deck.size(), 108u);
-    EXPECT_TRUE(common::e_permutazione_del_mazzo(deck, false));
-    // The last two of the shuffle is the one dealt to the computer.
-    EXPECT_EQ(deck[93].substr(0, 2), "02");
-    EXPECT_NE(deck, GameManager::GenerateDeck());
-
-    // The same seed deals the same match.
-    const std::string primo = GameManager::deck_string;
-    platform::random::seed(42);
-    menu::avvia_partita_contro_computer();
-    EXPECT_EQ(GameManager::deck_string, primo);
-}
-
-TEST_F(TableTest, SettingsTurnedOffReachTheMatch) {
-    platform::settings().set_int("ToggleValueautoreorder", 0);
-    platform::settings().set_int("ToggleValueVoices", 0);
-    GameManager::burracoreale = true;
-    menu::avvia_partita_contro_computer();
-    EXPECT_FALSE(GameManager::autoreorder);
-    EXPECT_FALSE(GameManager::UseVoices);
-    const auto deck = common::dividi_deck_string(GameManager::deck_string);
-    ASSERT_EQ(deck.size(), 104u);
-    EXPECT_EQ(deck[89].substr(0, 2), "02");
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+# Writes the C++ source that holds the name files of this folder as text:
+#   cmake -DDIR=<this folder> -DOUT=<source to write> -P genera_nomi.cmake
+file(READ ${DIR}/handle_computer.txt handle)
+set(out "// Made by the build from menu/nomi/*.txt: edit those files instead.\n")
+string(APPEND out "namespace nomi_avversari::dati {\n")
+string(APPEND out "extern const char* const testo_handle;\n")
+string(APPEND out "extern const char* const testi_liste[7];\n")
+string(APPEND out "const char* const testo_handle = R\"nomi(${handle})nomi\";\n")
+string(APPEND out "const char* const testi_liste[7] = {\n")
+foreach(i RANGE 6)
+  file(READ ${DIR}/nomi_${i}.txt lista)
+  string(APPEND out "    R\"nomi(${lista})nomi\",\n")
+endforeach()
+string(APPEND out "};\n}  // namespace nomi_avversari::dati\n")
+file(WRITE ${OUT} "${out}")

@@ -1,0 +1,221 @@
+#include "menu/servizio_push.h"
+
+#include <sys/random.h>
+
+#include <array>
+#include <cstddef>
+#include <map>
+#include <random>
+
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/reset.h"
+#include "platform/settings_store.h"
+
+std::optional<std::string> servizio_push::userID;
+int servizio_push::notifiche_ricevute = 0;
+
+namespace {
+
+constexpr const char* chiave_id = "playerid_salvato";
+
+// Once per process: the change handler only logs, so a second copy would only
+// log everything twice.
+bool gestore_registrato = false;
+bool ascolto_notifiche = false;
+
+[[maybe_unused]] const bool statici_iniziali = [] {
+    platform::register_reset_hook("servizio_push", [] {
+        servizio_push::userID.reset();
+        servizio_push::notifiche_ricevute = 0;
+        gestore_registrato = false;
+        ascolto_notifiche = false;
+    });
+    return true;
+}();
+
+// 16 bytes (128 bits) from the system's secure source as 32 hex digits.
+std::string testo_casuale_sicuro() {
+    std::array<unsigned char, 16> byte{};
+    std::size_t letti = 0;
+    while (letti < byte.size()) {
+        const ssize_t n = getrandom(byte.data() + letti, byte.size() - letti, 0);
+        if (n <= 0) break;
+        letti += static_cast<std::size_t>(n);
+    }
+    if (letti < byte.size()) {
+        platform::log::write("player id: the secure random source failed, using random_device");
+        std::random_device rd;
+        for (unsigned char& b : byte) b = static_cast<unsigned char>(rd());
+    }
+    static constexpr char cifre[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned char b : byte) {
+        out += cifre[b >> 4];
+        out += cifre[b & 15];
+    }
+    return out;
+}
+
+void registra_gestore_cambi() {
+    if (gestore_registrato) return;
+    gestore_registrato = true;
+    platform::push::add_subscription_listener([](const platform::push::SubscriptionChange& c) {
+        // The token itself never reaches the log.
+        platform::log::write("status pushToken: " +
+                             (c.now.push_token.empty()
+                                  ? std::string("none")
+                                  : std::to_string(c.now.push_token.size()) + " characters"));
+        platform::log::write(std::string("status pushEnabled: ") +
+                             (c.now.push_disabled ? "False" : "True"));
+    });
+}
+
+}  // namespace
+
+std::optional<std::string> servizio_push::getuserID() {
+    platform::SettingsStore& s = platform::settings();
+    if (!s.has_key(chiave_id)) return std::nullopt;
+    userID = s.get_string(chiave_id);
+    return userID;
+}
+
+std::string servizio_push::get_create_userID() {
+    if (std::optional<std::string> fissato = getuserID()) return *fissato;
+    std::string id;
+    if (const auto stato = platform::push::subscription_state();
+        stato && stato->subscription_id && !stato->subscription_id->empty()) {
+        id = *stato->subscription_id;
+    } else {
+        id = testo_casuale_sicuro() + "generated";
+    }
+    platform::settings().set_string(chiave_id, id);
+    userID = id;
+    platform::log::write("player id fixed");
+    return id;
+}
+
+namespace {
+
+void json_testo(std::string& out, std::string_view testo) {
+    out += '"';
+    for (const char c : testo) {
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    static constexpr char cifre[] = "0123456789abcdef";
+                    out += "\\u00";
+                    out += cifre[(c >> 4) & 15];
+                    out += cifre[c & 15];
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += '"';
+}
+
+void json_mappa(std::string& out, const std::map<std::string, std::string>& m) {
+    out += '{';
+    bool primo = true;
+    for (const auto& [k, v] : m) {
+        if (!primo) out += ',';
+        primo = false;
+        json_testo(out, k);
+        out += ':';
+        json_testo(out, v);
+    }
+    out += '}';
+}
+
+}  // namespace
+
+std::string servizio_push::contenuto_notifica(const platform::push::Notification& n) {
+    std::string out = "{\"headings\":";
+    json_mappa(out, n.headings);
+    out += ",\"contents\":";
+    json_mappa(out, n.contents);
+    out += ",\"data\":";
+    json_mappa(out, n.data);
+    out += '}';
+    return out;
+}
+
+platform::Form servizio_push::modulo_invio(const std::string& player_id,
+                                           const platform::push::Notification& n) {
+    std::string destinatari;
+    for (const std::string& id : n.include_player_ids) {
+        if (!destinatari.empty()) destinatari += ',';
+        destinatari += id;
+    }
+    return {{"action", "send"},
+            {"myid", player_id},
+            {"to", destinatari},
+            {"payload", contenuto_notifica(n)}};
+}
+
+platform::Form servizio_push::modulo_ricezione(const std::string& player_id) {
+    return {{"action", "fetch"}, {"myid", player_id}};
+}
+
+std::vector<platform::push::Notification> servizio_push::leggi_notifiche(
+    std::string_view risposta) {
+    std::vector<platform::push::Notification> out;
+    while (!risposta.empty()) {
+        const std::size_t fine = risposta.find('\n');
+        const std::string_view riga = risposta.substr(0, fine);
+        risposta = fine == std::string_view::npos ? std::string_view{} : risposta.substr(fine + 1);
+        const std::size_t tab = riga.find('\t');
+        if (tab == std::string_view::npos || tab == 0) continue;
+        platform::push::Notification n;
+        n.data["sender"] = std::string(riga.substr(0, tab));
+        n.data["payload"] = std::string(riga.substr(tab + 1));
+        out.push_back(std::move(n));
+    }
+    return out;
+}
+
+void servizio_push::on_start() {
+    registra_gestore_cambi();
+    platform::push::initialize(app_id);
+    platform::push::set_links_open_in_app(true);
+    platform::push::set_location_shared(false);
+    // The answer is not waited for: the player's own switch decides.
+    (void)platform::push::prompt_for_permission();
+    if (const auto stato = platform::push::subscription_state()) userID = stato->subscription_id;
+
+    if (!ascolto_notifiche) {
+        ascolto_notifiche = true;
+        // What a push shows in the menu belongs to the invitations; here
+        // it is counted.
+        platform::push::add_notification_listener([](const platform::push::Notification&) {
+            ++notifiche_ricevute;
+            platform::log::write("push received (" + std::to_string(notifiche_ricevute) +
+                                 " so far)");
+        });
+    }
+    const std::optional<std::string> id = getuserID();
+    platform::Engine* e = engine();
+    if (!id || id->empty() || server_path.empty() || e == nullptr) {
+        platform::log::write("push: no player id yet, the game server is not polled");
+        return;
+    }
+    platform::push::ServerLink link;
+    link.server_base_path = server_path;
+    link.player_id = *id;
+    link.poll_script = "push_desktop.php";
+    link.send_script = "push_desktop.php";
+    const std::string mio_id = *id;
+    link.encode_poll = [mio_id] { return modulo_ricezione(mio_id); };
+    link.encode_send = [mio_id](const platform::push::Notification& n) {
+        return modulo_invio(mio_id, n);
+    };
+    link.parse_reply = &leggi_notifiche;
+    platform::push::connect(*e, std::move(link));
+}
