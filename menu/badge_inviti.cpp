@@ -4,11 +4,10 @@
 
 #include "menu/network_manager.h"
 #include "menu/servizio_push.h"
-#include "platform/http.h"
+#include "online/server_gioco.h"
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/text.h"
-#include "table/game_manager.h"
 
 namespace {
 
@@ -44,9 +43,8 @@ platform::Routine NetworkManager::get_number_notification_couroutine() {
     }
     badge_in_corso_ = true;
     const std::string mio_id = *id;
-    platform::Pending<platform::HttpReply> richiesta =
-        platform::http::post_form(GameManager::server_path + "/getallnotification.php",
-                                  {{"userid", mio_id}, {"invitation", "2"}});
+    platform::Pending<platform::HttpReply> richiesta = server_gioco::posta_modulo(
+        "getallnotification.php", {{"userid", mio_id}, {"invitation", "2"}});
     const platform::HttpReply risposta = co_await richiesta;
     badge_in_corso_ = false;
     if (!risposta.ok()) {

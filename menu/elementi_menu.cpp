@@ -21,7 +21,7 @@ void testo_localizzato::on_destroyed() {
     platform::localisation().remove_language_listener(ascolto_);
 }
 
-void aspetto_interruttore::on_update() {
+void aspetto_interruttore::aggiorna() {
     if (interruttore == nullptr) return;
     const bool on = interruttore->is_on();
     if (binario != nullptr)
@@ -162,6 +162,9 @@ platform::Toggle& interruttore(SceneObject& parent, std::string name, Vec2 min, 
     a.interruttore = &t;
     a.binario = &binario;
     a.pomello = &pomello.object();
+    a.aggiorna();
+    aspetto_interruttore* aspetto = &a;
+    t.add_listener([aspetto](bool) { aspetto->aggiorna(); });
     return t;
 }
 

@@ -46,15 +46,17 @@ class testo_localizzato : public platform::Component {
 };
 
 // Shows its object's switch as a track (green when on, grey when off) with
-// the knob at the right or the left.
+// the knob at the right or the left, after every change and whenever the
+// switch shows again.
 class aspetto_interruttore : public platform::Component {
   public:
     platform::Toggle* interruttore = nullptr;
     platform::Image* binario = nullptr;
     SceneObject* pomello = nullptr;
+    void aggiorna();
 
   protected:
-    void on_update() override;
+    void on_enabled() override { aggiorna(); }
 };
 
 // A child whose rect is the anchor box (min, max) of its parent.

@@ -1,23 +1,19 @@
 #include "menu/servizio_push.h"
 
-#include <sys/random.h>
-
 #include <array>
 #include <cstddef>
 #include <map>
 #include <random>
 
+#include "online/server_gioco.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/reset.h"
-#include "platform/settings_store.h"
 
 std::optional<std::string> servizio_push::userID;
 int servizio_push::notifiche_ricevute = 0;
 
 namespace {
-
-constexpr const char* chiave_id = "playerid_salvato";
 
 // Once per process: the change handler only logs, so a second copy would only
 // log everything twice.
@@ -34,26 +30,17 @@ bool ascolto_notifiche = false;
     return true;
 }();
 
-// 16 bytes (128 bits) from the system's secure source as 32 hex digits.
+// The random part of a generated id: 192 bits from the system's secure
+// source (32 characters of a new secret), or, should that fail, 128 bits
+// from random_device.
 std::string testo_casuale_sicuro() {
-    std::array<unsigned char, 16> byte{};
-    std::size_t letti = 0;
-    while (letti < byte.size()) {
-        const ssize_t n = getrandom(byte.data() + letti, byte.size() - letti, 0);
-        if (n <= 0) break;
-        letti += static_cast<std::size_t>(n);
-    }
-    if (letti < byte.size()) {
-        platform::log::write("player id: the secure random source failed, using random_device");
-        std::random_device rd;
-        for (unsigned char& b : byte) b = static_cast<unsigned char>(rd());
-    }
+    if (const std::optional<std::string> nuovo = server_gioco::nuovo_segreto())
+        return nuovo->substr(0, 32);
+    platform::log::write("player id: the secure random source failed, using random_device");
+    std::random_device rd;
     static constexpr char cifre[] = "0123456789abcdef";
     std::string out;
-    for (unsigned char b : byte) {
-        out += cifre[b >> 4];
-        out += cifre[b & 15];
-    }
+    for (int i = 0; i < 32; ++i) out += cifre[rd() & 15];
     return out;
 }
 
@@ -74,10 +61,9 @@ void registra_gestore_cambi() {
 }  // namespace
 
 std::optional<std::string> servizio_push::getuserID() {
-    platform::SettingsStore& s = platform::settings();
-    if (!s.has_key(chiave_id)) return std::nullopt;
-    userID = s.get_string(chiave_id);
-    return userID;
+    std::optional<std::string> id = server_gioco::id_giocatore();
+    if (id) userID = id;
+    return id;
 }
 
 std::string servizio_push::get_create_userID() {
@@ -89,7 +75,8 @@ std::string servizio_push::get_create_userID() {
     } else {
         id = testo_casuale_sicuro() + "generated";
     }
-    platform::settings().set_string(chiave_id, id);
+    // The secret that the game server binds to the id is made with it.
+    if (!server_gioco::salva_id_giocatore(id)) platform::log::write("player id not stored");
     userID = id;
     platform::log::write("player id fixed");
     return id;
@@ -217,5 +204,7 @@ void servizio_push::on_start() {
         return modulo_invio(mio_id, n);
     };
     link.parse_reply = &leggi_notifiche;
+    if (const std::optional<std::string> segreto = server_gioco::segreto())
+        link.headers.push_back({std::string(server_gioco::intestazione_segreto), *segreto});
     platform::push::connect(*e, std::move(link));
 }

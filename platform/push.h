@@ -86,6 +86,8 @@ struct ServerLink {
     std::function<Form(const Notification&)> encode_send;
     // The form a poll posts; unset, player_field = the player id.
     std::function<Form()> encode_poll;
+    // Headers every poll and send carries (values never logged).
+    Headers headers;
 };
 
 // The default send form: player_field = the own id, "include_player_ids" =

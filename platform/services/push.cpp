@@ -102,7 +102,7 @@ void tick(const Engine& engine) {
     s.polling = true;
     const Form form =
         s.link.encode_poll ? s.link.encode_poll() : Form{{s.link.player_field, s.link.player_id}};
-    s.poll_reply = http::post_form(url(s.link, s.link.poll_script), form);
+    s.poll_reply = http::post_form(url(s.link, s.link.poll_script), form, s.link.headers);
 }
 
 }  // namespace
@@ -235,7 +235,8 @@ Pending<std::optional<std::string>> post_notification(const Notification& n) {
     log::write("push: notification to " + std::to_string(n.include_player_ids.size()) +
                " player(s) posted");
     // The push tick hands the reply over when the HTTP poll has it.
-    s.sends.push_back({http::post_form(url(s.link, s.link.send_script), form), result});
+    s.sends.push_back(
+        {http::post_form(url(s.link, s.link.send_script), form, s.link.headers), result});
     return result;
 }
 

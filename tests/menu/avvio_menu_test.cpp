@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "lobby/Image_notification_item_multip_script.h"
+#include "online/server_gioco.h"
 #include "platform/audio.h"
 #include "platform/http.h"
 #include "platform/image.h"
@@ -171,7 +172,7 @@ TEST_F(MenuTest, TheBadgePollAsksEveryFiveSecondsOneRequestAtATime) {
     setenv("BURRACO_SERVER_BASE", server.base().c_str(), 1);
     engine.add_service_tick("http", [] { platform::http::poll(); });
     introduzione_vista();
-    platform::settings().set_string("playerid_salvato", "io");
+    server_gioco::salva_id_giocatore("io");
     server.risposta("getallnotification.php", "anna,0,io;");
     server.trattieni(true);
     NetworkManager& m = carica_menu();
@@ -183,6 +184,7 @@ TEST_F(MenuTest, TheBadgePollAsksEveryFiveSecondsOneRequestAtATime) {
     const auto prima = server.richieste("getallnotification.php").front();
     EXPECT_EQ(prima.campo("userid"), "io");
     EXPECT_EQ(prima.campo("invitation"), "2");
+    EXPECT_EQ(prima.segreto, server_gioco::segreto().value_or("?"));
 
     // The reply is late: the next tick sends nothing.
     engine.step_seconds(5);

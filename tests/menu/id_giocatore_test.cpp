@@ -7,6 +7,7 @@
 #include <set>
 
 #include "menu/servizio_push.h"
+#include "online/server_gioco.h"
 #include "platform/http.h"
 #include "platform/push.h"
 #include "tests/menu/menu_fixture.h"
@@ -20,8 +21,12 @@ TEST_F(MenuTest, ThePlayerIdIsMadeOnceKeptForGoodAndCannotBeGuessed) {
     EXPECT_FALSE(platform::settings().has_key("playerid_salvato"));
 
     const std::string id = servizio_push::get_create_userID();
-    // 128 random bits or more, then the generated mark.
-    EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{32}generated"))) << id;
+    // 128 random bits or more, then the generated mark; the secret the game
+    // server binds to the id is made with it and never logged.
+    EXPECT_TRUE(std::regex_match(id, std::regex("[A-Za-z0-9_-]{32}generated"))) << id;
+    const std::optional<std::string> segreto = server_gioco::segreto();
+    ASSERT_TRUE(segreto.has_value());
+    EXPECT_FALSE(platform::log::contains(*segreto));
     EXPECT_EQ(servizio_push::get_create_userID(), id);
     EXPECT_EQ(servizio_push::getuserID(), id);
     EXPECT_EQ(servizio_push::userID, id);
@@ -64,7 +69,7 @@ TEST_F(MenuTest, WithAPlayerIdTheMenuFetchesItsPushesFromTheGameServer) {
     setenv("BURRACO_SERVER_BASE", server.base().c_str(), 1);
     engine.add_service_tick("http", [] { platform::http::poll(); });
     introduzione_vista();
-    platform::settings().set_string("playerid_salvato", "io");
+    server_gioco::salva_id_giocatore("io");
     server.risposta("push_desktop.php", "amico\t{\"data\":{\"x\":\"1\"}}\n\naltro\tciao\n");
     carica_menu();
     engine.step();
@@ -74,6 +79,7 @@ TEST_F(MenuTest, WithAPlayerIdTheMenuFetchesItsPushesFromTheGameServer) {
     const auto r = server.richieste("push_desktop.php").front();
     EXPECT_EQ(r.campo("action"), "fetch");
     EXPECT_EQ(r.campo("myid"), "io");
+    EXPECT_EQ(r.segreto, server_gioco::segreto().value_or("?"));
     server_finto::attendi_risposte(engine);
     EXPECT_EQ(servizio_push::notifiche_ricevute, 2);
     EXPECT_TRUE(platform::log::contains("push received (2 so far)"));

@@ -23,6 +23,7 @@ class server_finto {
     struct richiesta {
         std::string script;
         std::multimap<std::string, std::string> campi;
+        std::string segreto;  // the X-Burraco-Secret header, "" without one
         std::string campo(const std::string& nome) const {
             auto it = campi.find(nome);
             return it == campi.end() ? "" : it->second;
@@ -32,7 +33,9 @@ class server_finto {
     server_finto() {
         auto gestore = [this](const httplib::Request& req, httplib::Response& res) {
             std::unique_lock lock(mutex_);
-            richieste_.push_back({req.path.substr(1), {req.params.begin(), req.params.end()}});
+            richieste_.push_back({req.path.substr(1),
+                                  {req.params.begin(), req.params.end()},
+                                  req.get_header_value("X-Burraco-Secret")});
             cambiato_.notify_all();
             cambiato_.wait(lock, [this] { return !trattieni_ || chiuso_; });
             auto it = risposte_.find(req.path.substr(1));

@@ -4,6 +4,7 @@
 
 #include "assets/plain_backgrounds.h"
 #include "menu/network_manager.h"
+#include "menu/panelsetting_script.h"
 #include "platform/layout.h"
 #include "platform/localisation.h"
 #include "platform/push.h"
