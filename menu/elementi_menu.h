@@ -78,7 +78,7 @@ platform::Text& etichetta(SceneObject& parent, std::string name, Vec2 min, Vec2 
                           TextAlign align = TextAlign::middle_center, Color color = crema);
 // A button showing the gold (or green) pill and the phrase `chiave`.
 SceneObject& pulsante(SceneObject& parent, std::string name, Vec2 min, Vec2 max, std::string chiave,
-                      bool oro_pieno = true, float font_size = 44);
+                      bool oro_pieno = true, float font_size = 40);
 // A round button showing the sign `segno` (a plain text such as "<").
 SceneObject& pulsante_tondo(SceneObject& parent, std::string name, Vec2 min, Vec2 max,
                             std::string segno, float font_size = 48);

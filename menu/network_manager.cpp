@@ -103,10 +103,18 @@ void NetworkManager::on_start() {
     sfondo_index = scelto;
     set_sfondo(sfondo_index);
 
-    if (background1 != nullptr && engine() != nullptr) {
-        const platform::Vec2 schermo = engine()->screen_size();
-        background1->picture = schermo.x < schermo.y ? background1_portr : background1_land;
-    }
+    set_background_image();
+}
+
+void NetworkManager::set_background_image() {
+    if (background1 == nullptr || engine() == nullptr) return;
+    const platform::Vec2 schermo = engine()->screen_size();
+    background1->picture = schermo.x < schermo.y ? background1_portr : background1_land;
+}
+
+void NetworkManager::on_screen_size_changed(platform::Vec2) {
+    // The background follows a turn of the screen rather than stretch.
+    set_background_image();
 }
 
 void NetworkManager::on_destroyed() {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/geometry.h"
 #include "platform/listeners.h"
 #include "platform/picture.h"
 #include "platform/routine.h"
@@ -121,6 +122,8 @@ class NetworkManager : public platform::Component {
     // Withdraws every sent invitation shown under contentPanel_notification.
     void back_button_pressed_from_notification_panel();
     void quit_application();
+    // The menu's background for the screen's orientation.
+    void set_background_image();
     std::string get_carte(const std::string& index) const;
     std::vector<std::string> carte;
 
@@ -157,6 +160,7 @@ class NetworkManager : public platform::Component {
     void on_enabled() override;
     void on_start() override;
     void on_destroyed() override;
+    void on_screen_size_changed(platform::Vec2 schermo) override;
 
   private:
     platform::ListenerList<>::Id ascolto_attiva_ = 0, ascolto_disattiva_ = 0;

@@ -41,9 +41,9 @@ void al_tocco(SceneObject& o, std::function<void()> fn) {
 void posto_in_griglia(SceneObject& o, int colonna, int riga) {
     const float cv = static_cast<float>(colonna), rv = static_cast<float>(riga);
     const Vec2 min_v{0.03f + 0.24f * cv, 0.345f - 0.145f * rv};
-    const Vec2 min_o{0.495f + 0.1225f * cv, 0.52f - 0.36f * rv};
+    const Vec2 min_o{0.495f + 0.1225f * cv, 0.55f - 0.33f * rv};
     adatta(o, min_v, {min_v.x + 0.22f, min_v.y + 0.13f}, min_o,
-           {min_o.x + 0.1125f, min_o.y + 0.33f});
+           {min_o.x + 0.1125f, min_o.y + 0.28f});
 }
 
 }  // namespace
@@ -69,9 +69,9 @@ menu_principale costruisci_menu_principale(SceneObject& root) {
     adatta(logo, {0.06f, 0.73f}, {0.94f, 0.96f}, {0.03f, 0.56f}, {0.45f, 0.96f});
 
     SceneObject& gioca = ui::pulsante(m, "Single_player_btn", {0, 0}, {1, 1}, "menu_gioca", true);
-    adatta(gioca, {0.08f, 0.6f}, {0.92f, 0.685f}, {0.04f, 0.39f}, {0.44f, 0.52f});
+    adatta(gioca, {0.08f, 0.6f}, {0.92f, 0.685f}, {0.03f, 0.39f}, {0.46f, 0.52f});
     SceneObject& online = ui::pulsante(m, "online_btn", {0, 0}, {1, 1}, "menu_online", false);
-    adatta(online, {0.08f, 0.505f}, {0.92f, 0.59f}, {0.04f, 0.245f}, {0.44f, 0.375f});
+    adatta(online, {0.08f, 0.505f}, {0.92f, 0.59f}, {0.03f, 0.245f}, {0.46f, 0.375f});
 
     struct Voce {
         const char* nome;
@@ -120,6 +120,8 @@ menu_principale costruisci_menu_principale(SceneObject& root) {
 void costruisci_scena(platform::Scene& scene) {
     const risorse_menu& r = carica_risorse_menu();
     SceneObject& root = scene.root();
+    // The labels read their phrases as they are built.
+    NetworkManager::registra_frasi_menu(platform::localisation());
 
     // Inactive until every reference is set, last.
     SceneObject& oggetto = scene.create("NetworkManager");

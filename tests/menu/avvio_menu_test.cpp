@@ -71,14 +71,24 @@ TEST_F(MenuTest, StartStepsComeInOrderAndTheSettingsHalfASecondLater) {
     EXPECT_TRUE(m.audio->is_playing());
 }
 
-TEST_F(MenuTest, ALandscapeScreenShowsTheLandscapeBackground) {
+TEST_F(MenuTest, TheBackgroundAndTheButtonsFollowTheScreensOrientation) {
     introduzione_vista();
     engine.set_screen_size({1920, 1080});
     NetworkManager& m = carica_menu();
     engine.step();
-    EXPECT_EQ(m.background1->picture, m.background1_land);
     ASSERT_NE(m.background1_land, nullptr);
+    EXPECT_EQ(m.background1->picture, m.background1_land);
     EXPECT_GT(m.background1_land->width, m.background1_land->height);
+    // Landscape: the play button left of the middle, the settings right of it.
+    EXPECT_LT(trova("Single_player_btn").rect().world_position().x, 960);
+    EXPECT_GT(trova("impostazioni_btn").rect().world_position().x, 960);
+
+    engine.set_screen_size({1080, 1920});
+    engine.step();
+    EXPECT_EQ(m.background1->picture, m.background1_portr);
+    EXPECT_NEAR(trova("Single_player_btn").rect().world_position().x, 540, 1);
+    EXPECT_GT(trova("Single_player_btn").rect().world_position().y,
+              trova("impostazioni_btn").rect().world_position().y);
 }
 
 TEST_F(MenuTest, TheMenuOpensThePanelTheTableAskedFor) {

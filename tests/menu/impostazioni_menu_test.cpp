@@ -108,11 +108,14 @@ TEST_F(Impostazioni, TheLanguageIsTheStoredOneElseTheSystemsElseItalian) {
 }
 
 TEST_F(Impostazioni, ChoosingALanguageChangesTheMenusTextsAndIsKept) {
-    setenv("LANG", "it_IT.UTF-8", 1);
-    NetworkManager& m = menu_pronto();
+    platform::localisation().set_language_by_name("Italian");
+    introduzione_vista();
+    NetworkManager& m = carica_menu();
+    // From the first frame every label shows its phrase.
     const platform::Text& gioca =
         *trova("Single_player_btn").find_child("Text")->get_component<platform::Text>();
     EXPECT_EQ(gioca.text(), "Gioca contro il computer");
+    engine.step_seconds(0.6);
     m.drop_language->set_value(3);
     EXPECT_EQ(platform::localisation().language(), platform::Language::english);
     EXPECT_EQ(gioca.text(), "Play against the computer");

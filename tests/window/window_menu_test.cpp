@@ -1,0 +1,86 @@
+// The menu as the window draws it, in portrait and after a turn to
+// landscape: its own pictures (the title, the gold play button, the round
+// icons) where the layout puts them, and the play button's label readable
+// on its gold.
+#include <string>
+
+#include "menu/network_manager.h"
+#include "menu/scena_menu.h"
+#include "platform/image.h"
+#include "platform/services_for_tests.h"
+#include "platform/settings_store.h"
+#include "table/level1_scene.h"
+#include "tests/window/window_fixture.h"
+
+namespace platform::testing {
+namespace {
+
+bool oro(Rgb p) {
+    return p.r > 190 && p.g > 130 && p.g < 235 && p.b < 130 && p.r > p.b + 90;
+}
+
+// Pixels of the object's box on screen that pass `test`.
+template <class Test>
+int conta(const Picture& shot, const WindowBackend& view, Vec2 schermo, const SceneObject& o,
+          Test test) {
+    const auto angoli = o.rect().world_corners();
+    const float s = view.display_scale();
+    int n = 0;
+    for (int y = static_cast<int>((schermo.y - angoli[1].y) * s);
+         y < static_cast<int>((schermo.y - angoli[0].y) * s); ++y)
+        for (int x = static_cast<int>(angoli[0].x * s); x < static_cast<int>(angoli[2].x * s); ++x)
+            if (x >= 0 && y >= 0 && x < shot.width && y < shot.height && test(pixel(shot, x, y)))
+                ++n;
+    return n;
+}
+
+TEST_F(WindowTest, TheMenuIsDrawnInItsOwnPicturesInPortraitAndLandscape) {
+    open(0.5f);
+    reset_services_for_tests("window_menu");
+    settings().set_int("anteprima_gia_vista", 1);
+    level1::registra_scena(*engine);
+    menu::registra_scena(*engine);
+    engine->load_scene(menu::nome_scena);
+    engine->step();
+    engine->step();
+
+    for (const bool orizzontale : {false, true}) {
+        SCOPED_TRACE(orizzontale ? "landscape" : "portrait");
+        if (orizzontale) {
+            view->set_logical_size({1920, 1080});
+            for (int i = 0; i < 5; ++i) engine->step();
+        }
+        const Vec2 schermo = engine->screen_size();
+        ASSERT_EQ(schermo.x > schermo.y, orizzontale);
+        const Picture shot = view->screenshot();
+        EXPECT_TRUE(view->save_screenshot(
+            test_folder() / (orizzontale ? "menu_landscape.png" : "menu_portrait.png")));
+        const Scene& scena = engine->scene();
+        const SceneObject& gioca = *scena.find("Single_player_btn");
+        const SceneObject& logo = *scena.find("logo");
+        const SceneObject& impostazioni = *scena.find("impostazioni_btn");
+        const SceneObject& profilo = *scena.find("profilo_btn");
+
+        // The play button: gold, with its label dark on it.
+        const Vec2 centro = gioca.rect().world_position();
+        if (orizzontale) EXPECT_LT(centro.x, schermo.x / 2);
+        // Gold below the label, left and right of the middle.
+        const Vec2 sotto{0, gioca.rect().size().y * 0.3f};
+        EXPECT_TRUE(oro(at_logical(shot, centro - sotto - Vec2{200, 0})));
+        EXPECT_TRUE(oro(at_logical(shot, centro - sotto + Vec2{200, 0})));
+        const int scuri = conta(shot, *view, schermo, gioca,
+                                [](Rgb p) { return p.r < 70 && p.g < 70 && p.b < 70; });
+        EXPECT_GT(scuri, 400);
+        // The title's gold letters.
+        EXPECT_GT(conta(shot, *view, schermo, logo, oro), 3000);
+        // The icons: a gold ring each; in landscape right of the middle.
+        EXPECT_GT(conta(shot, *view, schermo, impostazioni, oro), 300);
+        EXPECT_GT(conta(shot, *view, schermo, profilo, oro), 300);
+        EXPECT_EQ(profilo.rect().world_position().x > schermo.x / 2, orizzontale);
+        // The felt, not a plain colour, behind everything.
+        EXPECT_NE(scena.find("background1")->get_component<Image>()->picture, nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace platform::testing
