@@ -137,6 +137,8 @@ void NetworkManager::ChangeToggleValueNotification() {
 void NetworkManager::ChangeToggleValueReorder() {
     autoreorder = acceso(autoreorder_Toggle);
     platform::settings().set_int("ToggleValueautoreorder", autoreorder ? 1 : 0);
+    // The next match sorts, or not, as the player just chose.
+    GameManager::autoreorder = autoreorder;
 }
 
 void NetworkManager::ChangeToggleValueMusic() {
@@ -148,6 +150,7 @@ void NetworkManager::ChangeToggleValueMusic() {
 void NetworkManager::ChangeToggleValueVoices() {
     UseVoices = acceso(voices_Toggle);
     platform::settings().set_int("ToggleValueVoices", UseVoices ? 1 : 0);
+    GameManager::UseVoices = UseVoices;
 }
 
 void NetworkManager::ChangeToggleValueHighScore() {

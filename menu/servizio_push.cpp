@@ -66,15 +66,16 @@ std::optional<std::string> servizio_push::getuserID() {
     return id;
 }
 
+std::string servizio_push::nuovo_id(const std::optional<platform::push::SubscriptionState>& stato) {
+    // An empty id would name nobody on the game server, for good.
+    if (stato && stato->subscription_id && !stato->subscription_id->empty())
+        return *stato->subscription_id;
+    return testo_casuale_sicuro() + "generated";
+}
+
 std::string servizio_push::get_create_userID() {
     if (std::optional<std::string> fissato = getuserID()) return *fissato;
-    std::string id;
-    if (const auto stato = platform::push::subscription_state();
-        stato && stato->subscription_id && !stato->subscription_id->empty()) {
-        id = *stato->subscription_id;
-    } else {
-        id = testo_casuale_sicuro() + "generated";
-    }
+    const std::string id = nuovo_id(platform::push::subscription_state());
     // The secret that the game server binds to the id is made with it.
     if (!server_gioco::salva_id_giocatore(id)) platform::log::write("player id not stored");
     userID = id;

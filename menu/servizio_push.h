@@ -29,6 +29,10 @@ class servizio_push : public platform::Component {
     // none (a random text from the system's secure source, 128 bits or
     // more, followed by "generated"). The profile's confirm calls it.
     static std::string get_create_userID();
+    // The id to fix when none is stored, from the service's subscription
+    // state: its subscription id, or a generated one when there is no
+    // state, no id or an empty one.
+    static std::string nuovo_id(const std::optional<platform::push::SubscriptionState>& stato);
     // The stored player id; none while no id is fixed. Stores nothing.
     static std::optional<std::string> getuserID();
 

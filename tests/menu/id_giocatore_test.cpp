@@ -46,6 +46,20 @@ TEST_F(MenuTest, ThePlayerIdIsMadeOnceKeptForGoodAndCannotBeGuessed) {
     EXPECT_EQ(visti.size(), 51u);
 }
 
+TEST_F(MenuTest, TheServicesSubscriptionIdIsTheIdUnlessItIsMissingOrEmpty) {
+    using platform::push::SubscriptionState;
+    const std::regex generato("[A-Za-z0-9_-]{32}generated");
+    SubscriptionState con_id;
+    con_id.subscription_id = "3f2b9c1e-aaaa-bbbb-cccc-0123456789ab";
+    EXPECT_EQ(servizio_push::nuovo_id(con_id), *con_id.subscription_id);
+    SubscriptionState vuoto;
+    vuoto.subscription_id = "";
+    for (const std::optional<SubscriptionState>& stato :
+         {std::optional<SubscriptionState>{}, std::optional<SubscriptionState>{SubscriptionState{}},
+          std::optional<SubscriptionState>{vuoto}})
+        EXPECT_TRUE(std::regex_match(servizio_push::nuovo_id(stato), generato));
+}
+
 TEST_F(MenuTest, EveryMenuStartStartsThePushServiceAndItsChangesAreLoggedOnce) {
     for (int i = 0; i < 3; ++i) {
         carica_menu();

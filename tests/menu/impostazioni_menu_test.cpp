@@ -74,12 +74,16 @@ TEST_F(Impostazioni, StoredSwitchesAreRestoredThroughTheirHandlers) {
     EXPECT_EQ(platform::settings().get_int("ToggleValueMusic", -1), 1);
 }
 
-TEST_F(Impostazioni, TheHighScoreSwitchReachesTheNextSinglePlayerMatchAtOnce) {
+TEST_F(Impostazioni, TheMenusSwitchesReachTheNextMatchAtOnce) {
     NetworkManager& m = menu_pronto();
     m.score_Toggle->set_on(false);
+    m.autoreorder_Toggle->set_on(false);
+    m.voices_Toggle->set_on(false);
     EXPECT_TRUE(GameManager::UseHScore);
     m.singlePlayer("");
     EXPECT_FALSE(GameManager::UseHScore);
+    EXPECT_FALSE(GameManager::autoreorder);
+    EXPECT_FALSE(GameManager::UseVoices);
 }
 
 TEST_F(Impostazioni, TheLanguageIsTheStoredOneElseTheSystemsElseItalian) {
