@@ -188,11 +188,14 @@ void servizio_push::on_start() {
                                  " so far)");
         });
     }
+    if (platform::Engine* e = engine()) collega_al_server(*e, server_path);
+}
+
+bool servizio_push::collega_al_server(platform::Engine& engine, const std::string& server_path) {
     const std::optional<std::string> id = getuserID();
-    platform::Engine* e = engine();
-    if (!id || id->empty() || server_path.empty() || e == nullptr) {
+    if (!id || id->empty() || server_path.empty()) {
         platform::log::write("push: no player id yet, the game server is not polled");
-        return;
+        return false;
     }
     platform::push::ServerLink link;
     link.server_base_path = server_path;
@@ -207,5 +210,5 @@ void servizio_push::on_start() {
     link.parse_reply = &leggi_notifiche;
     if (const std::optional<std::string> segreto = server_gioco::segreto())
         link.headers.push_back({std::string(server_gioco::intestazione_segreto), *segreto});
-    platform::push::connect(*e, std::move(link));
+    return platform::push::connect(engine, std::move(link));
 }

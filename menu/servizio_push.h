@@ -13,6 +13,10 @@
 #include "platform/component.h"
 #include "platform/push.h"
 
+namespace platform {
+class Engine;
+}
+
 class servizio_push : public platform::Component {
   public:
     // The service's application id: configuration of the scene.
@@ -35,6 +39,12 @@ class servizio_push : public platform::Component {
     static std::string nuovo_id(const std::optional<platform::push::SubscriptionState>& stato);
     // The stored player id; none while no id is fixed. Stores nothing.
     static std::optional<std::string> getuserID();
+
+    // Links the desktop stand-in to the game server's push script at
+    // `server_path` for the stored player id, with the player's secret;
+    // false (and a log line) while no id is stored. The menu's start calls
+    // it; so may the code that fixes the id.
+    static bool collega_al_server(platform::Engine& engine, const std::string& server_path);
 
     // Pushes received from the game server since the process started.
     static int notifiche_ricevute;
