@@ -83,6 +83,9 @@ void GameManager::riempi_pannello_info(SceneObject& pannello, const std::string&
 void GameManager::azzera_smazzata() {
     in_corso = {};
     pozzetti = {};
+    // A card taken alone from the pile last hand is in the new deal, maybe
+    // in the local hand: it is no longer the card just taken.
+    carta_appena_raccolta_da_scarti.reset();
     partita_puo_iniziare = false;
     giocatore_ha_pescato_o_raccolto = false;
     const bool quattro = numero_di_giocatori_totali == 4;

@@ -133,6 +133,22 @@ TEST_F(CombinazioniTest, RefusedMeldBouncesBackIntoTheHand) {
     }
 }
 
+// With automatic sorting on, the cards of a refused meld come back to the
+// places the sort gives them, not to the end of the hand.
+TEST_F(CombinazioniTest, RefusedMeldComesBackSortedWithAutomaticSorting) {
+    GameManager& gm = avvia();
+    GameManager::autoreorder = true;
+    auto mano =
+        metti_mano({"13_picche_rosso", "05_cuori_rosso", "09_fiori_blue", "11_quadri_blue"});
+    alza({mano[0], mano[2], mano[3]});
+    nuova_giocata();
+    engine.step_seconds(3);
+    ASSERT_EQ(gm.scena.giocate_sud_nord.child_count(), 0u);
+    EXPECT_EQ(nomi(&gm.scena.carte_mano_giocatore_tavolo),
+              (std::vector<std::string>{"05_cuori_rosso", "09_fiori_blue", "13_picche_rosso",
+                                        "11_quadri_blue"}));
+}
+
 TEST_F(CombinazioniTest, LastCardNeedsABurracoAndTheMeldItselfCanBeIt) {
     // With the pot held, a meld may leave one card only with a burraco.
     GameManager& gm = avvia();

@@ -3,6 +3,7 @@
 // case needs are laid out with card objects of their own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -540,6 +541,26 @@ TEST_F(PozzettoPunteggio, SudTakesItsPotOnTheFlyAndKeepsPlaying) {
     EXPECT_EQ(gm.ottobre22_controlla_pozzetto(false, 1), "");
 }
 
+// With automatic sorting on, the pot joins the hand in the sort's order.
+TEST_F(PozzettoPunteggio, WithAutomaticSortingThePotIsSortedInTheHand) {
+    GameManager& gm = tavolo();
+    GameManager::autoreorder = true;
+    svuota(&gm.scena.carte_mano_giocatore_tavolo, true);
+    engine.step();
+    codici ordinato = nomi(&gm.scena.pozzetto2_tavolo);
+    const codici pozzetto = ordinato;
+    std::stable_sort(
+        ordinato.begin(), ordinato.end(), [](const std::string& a, const std::string& b) {
+            const carta x = *common::carta_da_codice(a), y = *common::carta_da_codice(b);
+            return x.seme != y.seme ? x.seme < y.seme : x.valore < y.valore;
+        });
+    ASSERT_NE(ordinato, pozzetto);
+
+    gm.prende_pozzetto(2, 1, true);
+    engine.step_seconds(1.5);
+    EXPECT_EQ(nomi(&gm.scena.carte_mano_giocatore_tavolo), ordinato);
+}
+
 TEST_F(PozzettoPunteggio, NordTakesTheFirstPotAfterItsDiscardAndSudTheSecond) {
     GameManager& gm = tavolo();
     svuota(&gm.scena.carte_mano_nord_tavolo);
@@ -643,6 +664,31 @@ TEST_F(PozzettoPunteggio, FourPlayersPotsTurnToTheirSeatAndPairsShareTheirFlags)
     EXPECT_FALSE(gm.pozzetti.pozzetto_in_movimento);
     EXPECT_EQ(nomi(&gm.scena.carte_mano_nord_tavolo), pozzetto1);
     EXPECT_TRUE(gm.is_scheduled("controlla_carte_avversario4"));
+}
+
+// A pot taken by ovest or est lies turned as their hands do: ovest -90, est 90.
+TEST_F(PozzettoPunteggio, FourPlayersPotCardsTurnAsTheSeatsHand) {
+    struct Caso {
+        int seat;
+        float rotazione;
+    };
+    for (const Caso c : {Caso{2, -90}, Caso{4, 90}}) {
+        SCOPED_TRACE(c.seat);
+        GameManager& gm = tavolo(/*online=*/true, 4);
+        gm.cancel("controlla_carte_avversario4");
+        SceneObject& area = *gm.area_di(c.seat);
+        svuota(&area);
+        engine.step();
+        const codici pozzetto = nomi(&gm.scena.pozzetto2_tavolo);
+        gm.prende_pozzetto(2, c.seat, false);
+        engine.step_seconds(2.5);
+        ASSERT_FALSE(gm.pozzetti.pozzetto_in_movimento);
+        EXPECT_EQ(nomi(&area), pozzetto);
+        for (const auto& carta : area.children()) {
+            EXPECT_FALSE(carta->get_component<selectable_vek>()->faceUp);
+            EXPECT_EQ(carta->rect().rotation, c.rotazione);
+        }
+    }
 }
 
 TEST_F(PozzettoPunteggio, FourPlayersEstClosesAndThePairsHandsCountTogether) {

@@ -177,6 +177,91 @@ TEST_F(TurniLocali, SingleCardPileGoesToItsSuitPlaceAndCannotBeDiscardedAtOnce) 
     EXPECT_EQ(nomi(&gm.scena.carte_in_terra_tavolo), std::vector<std::string>{scartata});
 }
 
+// The drawn card lands light cyan and fades to white in about five seconds,
+// while the rest of the hand keeps its colour; a sort meanwhile keeps the fade
+// on the card.
+TEST_F(TurniLocali, DrawnCardFadesFromCyanToWhite) {
+    GameManager& gm = contro_il_computer();
+    GameManager::autoreorder = true;
+    const std::string pescata =
+        gm.scena.deck_tavolo.child(gm.scena.deck_tavolo.child_count() - 1)->name();
+    tocca_alto(gm.scena.btn_deck_tavolo);
+    SceneObject* carta = nullptr;
+    for (int i = 0; i < 120 && carta == nullptr; ++i) {
+        engine.step();
+        carta = gm.scena.carte_mano_giocatore_tavolo.find_child(pescata);
+    }
+    ASSERT_NE(carta, nullptr);
+    auto rosso = [&] { return carta->get_component<platform::Image>()->color.r; };
+    EXPECT_NEAR(rosso(), 0.2f, 1e-4);
+    EXPECT_EQ(carta->get_component<platform::Image>()->color.g, 1);
+    float prima = rosso();
+    // A tint every 0.12 s (eight frames): forty steps in under six seconds.
+    for (int passo = 0; passo < 14; ++passo) {
+        engine.step_seconds(0.5);
+        EXPECT_GT(rosso(), prima) << passo;
+        prima = rosso();
+        for (const auto& c : gm.scena.carte_mano_giocatore_tavolo.children()) {
+            if (c.get() == carta) continue;
+            EXPECT_EQ(c->get_component<platform::Image>()->color.r, 1);
+        }
+        if (rosso() > 0.99f) break;
+    }
+    EXPECT_GT(rosso(), 0.99f);
+    engine.step_seconds(1);
+    EXPECT_LE(rosso(), 1.0f);
+    const float finale = rosso();
+    engine.step_seconds(1);
+    EXPECT_EQ(rosso(), finale);
+}
+
+// The card taken alone is held back for that turn only: at the next local
+// turn it may be discarded, and a new hand forgets it.
+TEST_F(TurniLocali, CardTakenAloneFromThePileMayBeDiscardedInALaterTurn) {
+    GameManager& gm = contro_il_computer(22);
+    const std::string presa = gm.scena.carte_in_terra_tavolo.child(0)->name();
+    tocca_alto(gm.scena.btn_presa_scarti_terra);
+    engine.step_seconds(1);
+    auto indice = [&](const std::string& nome) {
+        for (std::size_t i = 0; i < in_mano(); ++i)
+            if (mano(i).name() == nome) return i;
+        return in_mano();
+    };
+    ASSERT_LT(indice(presa), in_mano());
+    scarta(indice(presa) == 0 ? 1 : 0);
+    ASSERT_EQ(GameManager::giocatore_attivo, 3);
+
+    for (int i = 0; i < 60 && GameManager::giocatore_attivo != 1; ++i) engine.step_seconds(0.5);
+    ASSERT_EQ(GameManager::giocatore_attivo, 1);
+    engine.step_seconds(0.5);
+    tocca_alto(gm.scena.btn_deck_tavolo);
+    engine.step_seconds(1);
+    ASSERT_LT(indice(presa), in_mano());
+    scarta(indice(presa));
+    EXPECT_EQ(GameManager::giocatore_attivo, 3);
+    EXPECT_NE(gm.scena.warning_info.text(), gm.carta_appena_raccolta);
+    engine.step_seconds(0.5);
+    EXPECT_EQ(gm.scena.carte_in_terra_tavolo.child(in_pila() - 1)->name(), presa);
+}
+
+TEST_F(TurniLocali, ANewHandForgetsTheCardTakenAloneFromThePile) {
+    GameManager& gm = contro_il_computer(22);
+    tocca_alto(gm.scena.btn_presa_scarti_terra);
+    engine.step_seconds(1);
+    ASSERT_TRUE(gm.carta_appena_raccolta_da_scarti.has_value());
+    // The hand ends on this turn: the stock is left with two cards.
+    while (gm.scena.deck_tavolo.child_count() > 2)
+        platform::destroy(*gm.scena.deck_tavolo.child(0));
+    engine.step();
+    const std::size_t altra = GameManager::carta_di(mano(0)) == *gm.carta_appena_raccolta_da_scarti;
+    scarta(altra);
+    ASSERT_TRUE(gm.in_corso.smazzata_terminata);
+    engine.step_seconds(11);
+    ASSERT_FALSE(gm.in_corso.smazzata_terminata);
+    EXPECT_EQ(gm.smazzata, 2);
+    EXPECT_FALSE(gm.carta_appena_raccolta_da_scarti.has_value());
+}
+
 // A discard that leaves two cards in the stock ends the hand there: no pot
 // check, and the computer gets no turn on the ended hand.
 TEST_F(TurniLocali, DiscardThatLeavesTwoCardsInTheStockEndsTheHand) {
