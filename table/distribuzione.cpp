@@ -25,9 +25,9 @@ constexpr std::array<std::array<int, 4>, 4> ordine_4_giocatori{{
 }};
 }  // namespace
 
-void GameManager::esci_senza_mazzo() {
+void GameManager::esci_senza_mazzo(const std::string& messaggio) {
     start_routine(alza_dal_tavolo_se_seduto_cour());
-    start_routine(esci_gioco(momentaneamente_disconnesso_str));
+    start_routine(esci_gioco(messaggio));
     start_routine(game_over(password_game));
 }
 
@@ -40,24 +40,33 @@ void GameManager::PlayCards() {
     deck.clear();
     platform::log::write("deck_string: " + deck_string);
     if (deck_string.size() <= 4) {
-        esci_senza_mazzo();
+        esci_senza_mazzo(momentaneamente_disconnesso_str);
         return;
     }
     codici mazzo = common::dividi_deck_string(deck_string);
+    // The deal reads the variant's whole deck; what follows it (a separator
+    // at the end, a longer string) is not part of the hand, nor of the next
+    // hand's deck, which every device derives from this one.
+    const std::size_t carte_del_mazzo = common::GenerateDeck(burracoreale).size();
+    if (mazzo.size() > carte_del_mazzo) {
+        platform::log::write("deck_string: " + std::to_string(mazzo.size() - carte_del_mazzo) +
+                             " codici dopo il mazzo ignorati");
+        mazzo.resize(carte_del_mazzo);
+    }
     // Only a whole deck of the variant can be dealt: a short one, a repeated
     // or unknown code would deal past its end or put a card twice on the
     // table. Such a deck means the same as a missing one.
     if (!common::e_permutazione_del_mazzo(mazzo, burracoreale)) {
         platform::log::write("deck_string non valido: " + std::to_string(mazzo.size()) +
                              " carte, non e' un mazzo completo");
-        esci_senza_mazzo();
+        esci_senza_mazzo(frase("mazzo_non_valido"));
         return;
     }
     deck = mazzo;
     deck_copia = mazzo;
     platform::log::write("num carte inizio: " + std::to_string(deck.size()));
 
-    const std::size_t messa_da_parte = burracoreale ? 103 : 107;
+    const std::size_t messa_da_parte = carte_del_mazzo - 1;
     carte_in_terra = {deck[messa_da_parte]};
     deck.resize(messa_da_parte);
 

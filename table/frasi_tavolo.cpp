@@ -89,6 +89,12 @@ const frase_tavolo frasi[] = {
       .en = "Take from stock or discarded pile",
       .es = "Robar una carta del mazo o las cartas en el montón de descarte",
       .pt = "Compra uma carta do monte ou do lixo"}},
+    // A deck string that is no whole deck: the match cannot be dealt.
+    {"mazzo_non_valido",
+     {.it = "Le carte di questa partita non si possono distribuire",
+      .en = "The cards of this match cannot be dealt",
+      .es = "Las cartas de esta partida no se pueden repartir",
+      .pt = "As cartas desta partida não podem ser distribuídas"}},
 };
 
 }  // namespace

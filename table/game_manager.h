@@ -292,7 +292,8 @@ class GameManager : public platform::Component {
     Routine fai_mazzetti();
     void dai_carte_a(int seat);
     SceneObject* area_di(int seat) const;  // the hand area of a seat number
-    void esci_senza_mazzo();
+    // No deck to deal: the match ends with this message and the menu.
+    void esci_senza_mazzo(const std::string& messaggio);
 
     // -- Turn change (cambio_turno.cpp) --
     void cambia_turno_giocatore();
@@ -516,6 +517,7 @@ class GameManager : public platform::Component {
     Routine game_over(std::string password);
     Routine alza_dal_tavolo_se_seduto_cour();
     Routine esci_gioco(std::string messaggio);
+    void btn_abbandona_gioco_rosso_cliccked();
     Routine time_out_funct(std::string password, int accepted);
     // Used by the turn timer; placeholders in online/segnaposto_timer.cpp.
     void mossa_automatica();

@@ -134,6 +134,8 @@ giocatori_tavolo costruisci_giocatori(const campo_tavolo& c, SceneObject& campo,
         ->add_listener(al_controllore(controllore, &GameManager::apri_setting));
     button_msg.get_component<platform::Button>()->add_listener(
         al_controllore(controllore, &GameManager::write_button_clicked));
+    abbandona_btn.get_component<platform::Button>()->add_listener(
+        al_controllore(controllore, &GameManager::btn_abbandona_gioco_rosso_cliccked));
     // A tap on an opponent's picture shows that player's info panel.
     auto al_tocco = [&controllore](platform::Image& img, void (GameManager::*metodo)()) {
         img.object().parent()->get_component<platform::Button>()->add_listener(

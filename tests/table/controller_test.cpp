@@ -185,6 +185,8 @@ TEST_F(TableTest, CachedTextsAreReadInTheCurrentLanguageBeforeTheFirstFrame) {
 
 TEST_F(TableTest, StartStepsBeforeTheFirstHand) {
     GameManager::punteggio_finale_obbiettivo = 1005;
+    // A deck to deal: without one the table would leave at once.
+    GameManager::deck_string = common::unisci_deck_string(mazzo_del_seme(3));
     GameManager& gm = carica();
     EXPECT_TRUE(gm.voce_attivata);
     EXPECT_FLOAT_EQ(gm.step_value, 0);

@@ -192,51 +192,81 @@ TEST_F(TurniTest, OpponentInfoPanelShowsNamePointsAndBadge) {
     EXPECT_EQ(gm.scena.nome_avatar_nord.text(), "Nemo");
 }
 
-// Only a whole deck of the variant is dealt; anything else leaves the table
-// as a missing deck does, before a card is laid.
-TEST_F(TurniTest, DeckThatIsNoWholeDeckIsNotDealt) {
+// The variant's whole deck is dealt and whatever follows it is ignored;
+// anything else leaves the table for the menu with a message, before a card
+// is laid.
+TEST_F(TurniTest, DeckStringIsDealtWhenItStartsWithAWholeDeck) {
     struct Caso {
         const char* nome;
-        std::function<std::string(std::vector<std::string>)> rovina;
+        std::function<std::string(std::vector<std::string>)> mazzo;
+        bool distribuito;
     };
     const Caso casi[] = {
-        {"missing", [](std::vector<std::string>) { return std::string("1,2"); }},
+        {"missing", [](std::vector<std::string>) { return std::string("1,2"); }, false},
         {"one code short",
          [](std::vector<std::string> d) {
              d.pop_back();
              return common::unisci_deck_string(d);
-         }},
+         },
+         false},
+        {"one code short and a trailing separator",
+         [](std::vector<std::string> d) {
+             d.pop_back();
+             return common::unisci_deck_string(d) + ",";
+         },
+         false},
         {"a code twice",
          [](std::vector<std::string> d) {
              d[40] = d[41];
              return common::unisci_deck_string(d);
-         }},
+         },
+         false},
         {"an unknown code",
          [](std::vector<std::string> d) {
              d[5] = "16_cuori_rosso";
              return common::unisci_deck_string(d);
-         }},
-        {"a code too many",
+         },
+         false},
+        {"codes after the deck",
          [](std::vector<std::string> d) {
              d.push_back(d[0]);
+             d.push_back("16_cuori_rosso");
              return common::unisci_deck_string(d);
-         }},
+         },
+         true},
         {"a trailing separator",
-         [](std::vector<std::string> d) { return common::unisci_deck_string(d) + ","; }},
+         [](std::vector<std::string> d) { return common::unisci_deck_string(d) + ","; }, true},
     };
+    engine.register_scene("menu_scene", [](platform::Scene& s) { s.create("menu"); });
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         avvia({2, 1, 1, true}, mazzo_del_seme(5));
-        GameManager::deck_string = c.rovina(mazzo_);
-        platform::log::reset();
+        GameManager::deck_string = c.mazzo(mazzo_);
         GameManager& gm = carica();
-        fine_distribuzione();
-        EXPECT_TRUE(platform::log::contains("esci_gioco: "));
-        EXPECT_TRUE(platform::log::contains("alza_dal_tavolo_se_seduto_cour"));
+        if (c.distribuito) {
+            fine_distribuzione();
+            EXPECT_EQ(gm.deck_copia, mazzo_);
+            EXPECT_EQ(gm.carte_in_terra, codici({107}));
+            EXPECT_EQ(gm.scena.deck_tavolo.child_count(), 62u);
+            EXPECT_EQ(gm.scena.carte_mano_giocatore_tavolo.child_count(), 11u);
+            EXPECT_TRUE(GameManager::partita_puo_iniziare);
+            EXPECT_FALSE(gm.scena.panel_warning.active_self());
+            continue;
+        }
+        engine.step_seconds(1);
         EXPECT_TRUE(gm.deck.empty());
         EXPECT_EQ(gm.scena.deck_tavolo.child_count(), 0u);
         EXPECT_EQ(gm.scena.carte_mano_giocatore_tavolo.child_count(), 0u);
         EXPECT_FALSE(GameManager::partita_puo_iniziare);
+        // The table says why and, two seconds later, leaves for the menu.
+        ASSERT_TRUE(gm.scena.panel_warning.active_self());
+        const std::string atteso = std::string(c.nome) == "missing"
+                                       ? gm.frase("momentaneamente_disconnesso")
+                                       : gm.frase("mazzo_non_valido");
+        EXPECT_EQ(gm.scena.panel_warning.child(0)->get_component<platform::Text>()->text(), atteso);
+        EXPECT_EQ(engine.scene().name(), "level1");
+        engine.step_seconds(1.1);
+        EXPECT_EQ(engine.scene().name(), "menu_scene");
     }
 }
 
