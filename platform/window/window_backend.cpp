@@ -117,6 +117,13 @@ WindowState::~WindowState() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+void WindowState::tell_pause(BackendEvents& events) {
+    const bool paused = minimized || in_background;
+    if (paused == told_paused) return;
+    told_paused = paused;
+    events.application_paused(paused);
+}
+
 Vec2 WindowState::window_logical_size() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
@@ -246,12 +253,19 @@ void WindowBackend::poll_events(BackendEvents& events) {
                     s.needs_redraw = true;
                 }
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) events.quit_requested();
-                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) s.minimized = true;
+                // Minimising the window is the app's pause and restoring it the
+                // resume, as leaving and coming back to the app is on a phone;
+                // losing the focus to another window is neither.
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    s.minimized = true;
+                    s.tell_pause(events);
+                }
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
                     e.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
                     e.window.event == SDL_WINDOWEVENT_SHOWN) {
                     s.minimized = false;
                     s.needs_redraw = true;
+                    s.tell_pause(events);
                 }
                 break;
             case SDL_RENDER_TARGETS_RESET:
@@ -266,11 +280,13 @@ void WindowBackend::poll_events(BackendEvents& events) {
                 s.frame_ready = false;
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
-                events.application_paused(true);
+                s.in_background = true;
+                s.tell_pause(events);
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
                 s.needs_redraw = true;
-                events.application_paused(false);
+                s.in_background = false;
+                s.tell_pause(events);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:

@@ -28,9 +28,11 @@ struct WindowState {
     int frame_height = 0;
     bool frame_ready = false;  // frame holds a drawn frame
 
-    float scale = 1;         // window units per logical unit
-    Vec2 logical{0, 0};      // the size last told to the engine
-    bool minimized = false;  // nothing is drawn while minimized
+    float scale = 1;             // window units per logical unit
+    Vec2 logical{0, 0};          // the size last told to the engine
+    bool minimized = false;      // nothing is drawn while minimized
+    bool in_background = false;  // the system took the app away (a phone)
+    bool told_paused = false;    // as last told to the engine
     bool vsync = false;
     std::string renderer_name;
 
@@ -60,6 +62,9 @@ struct WindowState {
     Vec2 window_logical_size() const;
     Vec2 to_logical(float window_x, float window_y) const;
     void draw_list(const DrawList& list);
+    // The app is paused while minimized or in the background: tells the
+    // engine when that changes, once.
+    void tell_pause(BackendEvents& events);
 };
 
 // Everything of the draw list that drawing reads, as bytes to compare.

@@ -113,6 +113,55 @@ TEST_F(WindowTest, ClosingTheWindowEndsTheLoop) {
     EXPECT_EQ(stats.frames_drawn + stats.frames_skipped + stats.frames_unchanged, 4);
 }
 
+// Hears the app's pause and resume.
+class PauseEar : public Component {
+  public:
+    std::vector<bool> heard;
+
+  protected:
+    void on_application_pause(bool paused) override { heard.push_back(paused); }
+};
+
+void window_event(Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    e.window.windowID = SDL_GetWindowID(SDL_GetWindowFromID(1));
+    SDL_PushEvent(&e);
+}
+
+// Minimising the window pauses the app and restoring it resumes it, once
+// each; the focus going to another window and back changes nothing.
+TEST_F(WindowTest, MinimiseIsThePauseAndRestoreTheResume) {
+    open(0.5f);
+    PauseEar& ear = table().add_component<PauseEar>();
+    engine->step();
+
+    window_event(SDL_WINDOWEVENT_FOCUS_LOST);
+    window_event(SDL_WINDOWEVENT_FOCUS_GAINED);
+    engine->step();
+    EXPECT_FALSE(engine->paused());
+    EXPECT_TRUE(ear.heard.empty());
+
+    // What the window system reports when the window is iconified and
+    // brought back.
+    window_event(SDL_WINDOWEVENT_MINIMIZED);
+    engine->step();
+    EXPECT_TRUE(engine->paused());
+    const double frozen = engine->clock().time();
+    window_event(SDL_WINDOWEVENT_HIDDEN);
+    window_event(SDL_WINDOWEVENT_FOCUS_LOST);
+    for (int i = 0; i < 5; ++i) engine->step();
+    EXPECT_EQ(engine->clock().time(), frozen);
+    window_event(SDL_WINDOWEVENT_SHOWN);
+    window_event(SDL_WINDOWEVENT_RESTORED);
+    engine->step();
+    EXPECT_FALSE(engine->paused());
+    engine->step();
+    EXPECT_GT(engine->clock().time(), frozen);
+    EXPECT_EQ(ear.heard, (std::vector<bool>{true, false}));
+}
+
 TEST(WindowWithoutDisplay, CreationFailsWithOneClearLine) {
     const char* display = std::getenv("DISPLAY");
     const std::string saved = display != nullptr ? display : "";
