@@ -11,10 +11,20 @@ namespace {
 constexpr float alzata = 40;
 }  // namespace
 
-void dragable::on_tap(const platform::PointerInfo&) {
-    if (object().tag() != "Card") return;
+bool dragable::in_mano() const {
     const platform::SceneObject* area = object().parent();
-    if (area == nullptr || area->name() != "carte_mano_giocatore_tavolo") return;
+    return object().tag() == "Card" && area != nullptr &&
+           area->name() == "carte_mano_giocatore_tavolo";
+}
+
+// Only a hand card can be dragged: a press on a card anywhere else (the
+// stock, the pile, a meld) is left to the objects under it.
+unsigned dragable::gestures() const {
+    return platform::gesture_tap | (in_mano() ? platform::gesture_drag : 0u);
+}
+
+void dragable::on_tap(const platform::PointerInfo&) {
+    if (!in_mano()) return;
     if (cliccked) {
         cliccked = false;
         abbassa_carta();
@@ -38,4 +48,18 @@ void dragable::abbassa_carta() {
     platform::log::write("abbassa_carta");
     const platform::Vec2 p = object().rect().local_position();
     object().rect().set_local_position({p.x, p.y - alzata});
+}
+
+void dragable::on_drag_begin(const platform::PointerInfo& p) {
+    presa_ = false;
+    // Where the card lay before the pointer moved it.
+    partenza_ = object().rect().world_position() - (p.position - p.press_position);
+    platform::log::write("trascino " + object().name());
+}
+
+void dragable::on_drag_end(const platform::PointerInfo&) {
+    // A drop that played the card flies it from where it was let go; any
+    // other drop puts it back in its place, raised or not as it was.
+    if (presa_ || !in_mano()) return;
+    object().rect().set_world_position(partenza_);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "table/dragable.h"
 #include "table/game_manager.h"
 
 void dropzone_lista::on_created() {
@@ -27,5 +28,9 @@ void dropzone_lista::on_drop(platform::SceneObject& dragged, const platform::Poi
     // A drop is a play like the tap on the meld, so it passes the same
     // checks; only the laying itself does not test them again.
     if (!game->carta_aggiungibile_a_lista(dragged, object())) return;
+    if (dragable* d = dragged.get_component<dragable>()) {
+        d->presa_dal_gioco();
+        d->cliccked = false;
+    }
     game->ottobre22_muoviamo_carte_da_sud_a_giocate_sud_nord(dragged, &object());
 }

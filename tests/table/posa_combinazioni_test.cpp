@@ -3,7 +3,9 @@
 // sound, and a meld that empties the hand taking the pot on the fly.
 #include <gtest/gtest.h>
 
+#include "platform/input.h"
 #include "platform/log.h"
+#include "table/dropzone.h"
 #include "tests/table/combinazioni_fixture.h"
 
 namespace table_test {
@@ -135,6 +137,60 @@ TEST_F(CombinazioniTest, RefusedMeldBouncesBackIntoTheHand) {
 
 // With automatic sorting on, the cards of a refused meld come back to the
 // places the sort gives them, not to the end of the hand.
+// A hand card dragged onto a drop target reaches its drop handler: onto an
+// own meld it is added when it fits and bounces back when it does not, onto
+// the other side's meld or the own meld area it goes back to its place (the
+// area only plays its sound); cards off the hand do not move.
+TEST_F(CombinazioniTest, DraggedHandCardReachesTheDropHandlers) {
+    struct Caso {
+        const char* nome;
+        int carta;  // index in the hand; -1 a card of the own meld
+        bool altra_parte;
+        bool sull_area;  // onto the empty part of the own meld area
+        bool aggiunta;
+        bool torna_subito;  // back in its place in the frame of the drop
+    };
+    const Caso casi[] = {
+        {"a card that fits an own meld", 0, false, false, true, false},
+        {"a card that does not fit", 1, false, false, false, false},
+        {"onto the other side's meld", 0, true, false, false, true},
+        {"onto the own meld area", 0, false, true, false, true},
+        {"a card of a meld", -1, false, false, false, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        GameManager& gm = avvia();
+        SceneObject& lista = platform::instantiate(gm.scena.Panel_lista, gm.scena.giocate_sud_nord);
+        metti_carte(lista, {"08_cuori_rosso", "07_cuori_rosso", "06_cuori_rosso"}, true);
+        if (c.altra_parte) lista.set_parent(gm.scena.giocate_est_ovest, true);
+        auto mano = metti_mano({"05_cuori_blue", "09_fiori_blue", "12_picche_rosso"});
+        engine.step();
+        SceneObject& trascinata = c.carta >= 0 ? *mano[static_cast<std::size_t>(c.carta)]
+                                               : *lista.child(lista.child_count() - 1);
+        const platform::Vec2 prima = trascinata.rect().world_position();
+        const auto angoli = trascinata.rect().world_corners();
+        const platform::Vec2 da{angoli[0].x + 12, (angoli[0].y + angoli[1].y) / 2};
+        const auto meta = (c.sull_area ? gm.scena.giocate_sud_nord : lista).rect().world_corners();
+        const platform::Vec2 a = c.sull_area
+                                     ? platform::Vec2{meta[2].x - 20, meta[0].y + 20}
+                                     : platform::Vec2{(meta[0].x + meta[2].x) / 2, meta[1].y - 20};
+        audio().clear();
+        engine.input().press(da);
+        engine.input().move((da + a) * 0.5f);
+        engine.input().move(a);
+        engine.input().release(a);
+        engine.step();
+        EXPECT_EQ(trascinata.rect().world_position() == prima, c.torna_subito);
+        if (c.carta < 0) continue;
+        EXPECT_EQ(suonato(gm.scena.giocate_sud_nord.get_component<dropzone>()->sound),
+                  c.sull_area ? 1 : 0);
+        engine.step_seconds(3);
+        EXPECT_EQ(lista.child_count(), c.aggiunta ? 4u : 3u);
+        EXPECT_EQ(trascinata.parent() == &gm.scena.carte_mano_giocatore_tavolo, !c.aggiunta);
+        EXPECT_EQ(gm.in_corso.ottobre22_carte_mano_giocatore.size(), c.aggiunta ? 2u : 3u);
+    }
+}
+
 TEST_F(CombinazioniTest, RefusedMeldComesBackSortedWithAutomaticSorting) {
     GameManager& gm = avvia();
     GameManager::autoreorder = true;
