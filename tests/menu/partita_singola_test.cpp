@@ -109,6 +109,12 @@ TEST_F(PartitaSingola, TheLobbysVariantAndTargetChooseTheDeckAndTheGoal) {
         {1, 505, true, 108, false, 505}, {0, 0, true, 104, true, 505},
         {7, -3, false, 108, false, 505},
     };
+    // At process start no seat, no choice, and the lobby not yet shown.
+    EXPECT_EQ(multiplayerPanel_script::tavolo_scelto_passw, std::nullopt);
+    EXPECT_EQ(multiplayerPanel_script::posizione_scelta_al_tavolo, 0);
+    EXPECT_EQ(multiplayerPanel_script::punteggio_obbiettivo, 0);
+    EXPECT_EQ(multiplayerPanel_script::variante_gioco, 0);
+    EXPECT_EQ(confirm_play_script::stanza_da_gioco, 1000);
     menu_pronto();
     for (const Caso& c : casi) {
         SCOPED_TRACE(testing::Message() << c.variante << " " << c.obbiettivo);

@@ -2,6 +2,8 @@
 // landscape: its own pictures (the title, the gold play button, the round
 // icons) where the layout puts them, and the play button's label readable
 // on its gold.
+#include <SDL.h>
+
 #include <string>
 
 #include "menu/network_manager.h"
@@ -9,6 +11,7 @@
 #include "platform/image.h"
 #include "platform/services_for_tests.h"
 #include "platform/settings_store.h"
+#include "table/game_manager.h"
 #include "table/level1_scene.h"
 #include "tests/window/window_fixture.h"
 
@@ -32,6 +35,23 @@ int conta(const Picture& shot, const WindowBackend& view, Vec2 schermo, const Sc
             if (x >= 0 && y >= 0 && x < shot.width && y < shot.height && test(pixel(shot, x, y)))
                 ++n;
     return n;
+}
+
+// A click of the mouse as the window gets it, in the middle of the object.
+void clic(const WindowBackend& view, Vec2 schermo, const SceneObject& o) {
+    const Vec2 p = o.rect().world_position();
+    const float s = view.display_scale();
+    for (const Uint32 tipo : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = tipo;
+        e.button.windowID = SDL_GetWindowID(SDL_GetWindowFromID(1));
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = tipo == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = static_cast<int>(p.x * s);
+        e.button.y = static_cast<int>((schermo.y - p.y) * s);
+        SDL_PushEvent(&e);
+    }
 }
 
 TEST_F(WindowTest, TheMenuIsDrawnInItsOwnPicturesInPortraitAndLandscape) {
@@ -80,6 +100,42 @@ TEST_F(WindowTest, TheMenuIsDrawnInItsOwnPicturesInPortraitAndLandscape) {
         // The felt, not a plain colour, behind everything.
         EXPECT_NE(scena.find("background1")->get_component<Image>()->picture, nullptr);
     }
+}
+
+TEST_F(WindowTest, AClickPlaysAMatchAndItsExitReturnsToTheScoreList) {
+    open(0.5f);
+    reset_services_for_tests("window_menu_ritorno");
+    settings().set_int("anteprima_gia_vista", 1);
+    level1::registra_scena(*engine);
+    menu::registra_scena(*engine);
+    engine->load_scene(menu::nome_scena);
+    engine->step_seconds(0.6);
+    const Vec2 schermo = engine->screen_size();
+
+    clic(*view, schermo, *engine->scene().find("Single_player_btn"));
+    engine->step_frames(3);
+    ASSERT_EQ(engine->scene().name(), "level1");
+    engine->step_seconds(1);
+    // The match ends at once: the score panel with its exit.
+    GameManager& gm =
+        *engine->scene().find_with_tag("GameController")->get_component<GameManager>();
+    gm.punti_giocatore_sud_precedenti_smazzate = 700;
+    gm.calcolo_punteggi_fine_carte();
+    engine->step_frames(2);
+    clic(*view, schermo, *engine->scene().find("esci_punteggio_btn"));
+    engine->step_frames(3);
+
+    ASSERT_EQ(engine->scene().name(), "menu_scene");
+    const SceneObject& lista = *engine->scene().find("scorepanel");
+    ASSERT_TRUE(lista.active());
+    EXPECT_FALSE(engine->scene().find("MainMenupanel", true)->active());
+    const Picture shot = view->screenshot();
+    EXPECT_TRUE(view->save_screenshot(test_folder() / "menu_score_list.png"));
+    // The list's gold frame is drawn round its box.
+    const SceneObject& box = *lista.find_child("riquadro");
+    const auto angoli = box.rect().world_corners();
+    EXPECT_TRUE(oro(at_logical(shot, {angoli[0].x + 2, box.rect().world_position().y})));
+    EXPECT_TRUE(oro(at_logical(shot, {angoli[2].x - 2, box.rect().world_position().y})));
 }
 
 }  // namespace
