@@ -2,6 +2,7 @@
 #include <chrono>
 #include <memory>
 
+#include "app/startup_report.h"
 #include "menu/scena_menu.h"
 #include "platform/engine.h"
 #include "platform/http.h"
@@ -13,6 +14,7 @@
 int main() {
     auto window = platform::WindowBackend::create();
     if (!window) return 1;  // the backend has said why, in one line
+    const platform::WindowBackend& view = *window;
     platform::Engine engine(std::move(window));
     engine.add_service_tick("http", platform::http::poll);
 
@@ -23,6 +25,11 @@ int main() {
     level1::registra_scena(engine);
     menu::registra_scena(engine);
     engine.load_scene(menu::nome_scena);
-    engine.run();
+    startup_report report;
+    while (!engine.quitting()) {
+        engine.step();
+        report.after_frame(view, engine);
+        engine.backend().wait_for_next_frame();
+    }
     return 0;
 }

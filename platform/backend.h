@@ -11,6 +11,7 @@
 #include "platform/geometry.h"
 #include "platform/input.h"
 #include "platform/keyboard.h"
+#include "platform/picture.h"
 
 namespace platform {
 
@@ -79,6 +80,10 @@ class Backend {
     virtual bool real_time() const { return false; }
     // Events queued for the next input phase.
     virtual bool has_queued_events() const { return false; }
+    // Pictures kept as their files that the game will soon draw: a backend
+    // that draws them may read them ahead, off the main thread and after its
+    // first frame.
+    virtual void prepare_pictures(const std::vector<PictureRef>& /*pictures*/) {}
     // On while a text entry has the focus: the window takes text input (and
     // a phone shows its keyboard).
     virtual void set_text_input(bool /*on*/) {}

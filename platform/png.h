@@ -43,7 +43,15 @@ Decoded decode(std::span<const std::uint8_t> bytes, std::string name = {},
 // Empty when the picture is empty or its pixels do not match its size.
 std::vector<std::uint8_t> encode(const Picture& picture);
 
-Decoded load_file(const std::filesystem::path& path);
+// `name` defaults to the path.
+Decoded load_file(const std::filesystem::path& path, std::string name = {});
+// A picture kept as its file (see picture.h): only the file's header is
+// read now. A file that is no PNG, or wider or taller than max_side, is
+// refused as load_file refuses it; damage further in shows when it is drawn.
+Decoded open_file(const std::filesystem::path& path, std::string name = {});
+// The pixels of a picture kept as its file, scaled to width x height (its
+// own size when either is 0). Safe on any thread.
+Decoded read_pixels(const Picture& kept, int width = 0, int height = 0);
 // Replaces the file in one step; false (and a log line) when it could not.
 bool save_file(const std::filesystem::path& path, const Picture& picture);
 

@@ -11,7 +11,7 @@
 //   platform::WindowBackend* view = window.get();
 //   platform::Engine engine(std::move(window));
 //   ... engine.run();                   // until the window is closed
-//   view->save_screenshot("shot.png");  // the last drawn frame
+//   view->save_screenshot("shot.png");  // the last drawn frame (keep_frames)
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -38,6 +38,11 @@ struct WindowOptions {
     double frame_seconds = 1.0 / 60.0;
     std::string font_folder = "/usr/share/fonts/truetype/dejavu";
     bool sound = true;
+    // Keep each drawn frame readable for screenshot(): frames are then drawn
+    // into a full-screen texture and copied to the window, which costs a
+    // copy per frame and the texture's memory; otherwise they are drawn
+    // straight to the window.
+    bool keep_frames = false;
 };
 
 struct WindowState;
@@ -61,6 +66,7 @@ class WindowBackend : public Backend {
     AudioOutput& audio() override;
     void wait_for_next_frame() override;
     bool real_time() const override { return true; }
+    void prepare_pictures(const std::vector<PictureRef>& pictures) override;
     void set_text_input(bool on) override;
     float text_width(const Text& style, std::string_view content) const override;
 
@@ -71,7 +77,9 @@ class WindowBackend : public Backend {
     int pixel_width() const;
     int pixel_height() const;
 
-    // The last drawn frame, row 0 at the top.
+    // Frames drawn from the next one on are kept readable (or no longer).
+    void set_keep_frames(bool keep);
+    // The last drawn frame, row 0 at the top; empty unless frames are kept.
     Picture screenshot() const;
     bool save_screenshot(const std::filesystem::path& path) const;
 
@@ -80,9 +88,11 @@ class WindowBackend : public Backend {
         long frames_skipped = 0;    // late frames whose drawing was dropped
         long frames_unchanged = 0;  // frames like the last drawn one, not drawn again
         std::size_t picture_textures = 0;
+        std::size_t pictures_decoding = 0;  // decode jobs not yet made textures
         std::size_t text_textures = 0;
         bool vsync = false;
-        bool sound_device = false;  // false: sound plays nowhere
+        bool sound_device = false;  // false: sound plays nowhere (asking waits for the device)
+        std::int64_t first_frame_unix_ns = 0;  // when the first frame was on screen
         std::string renderer;
     };
     Stats stats() const;

@@ -2,9 +2,12 @@
 // the card and meld-panel templates, the stock button and the rows follow.
 #include <string>
 
+#include "platform/engine.h"
+#include "platform/image.h"
 #include "platform/layout.h"
 #include "platform/log.h"
 #include "table/game_manager.h"
+#include "table/updateSprite_vek.h"
 
 namespace {
 
@@ -15,6 +18,20 @@ void set_offset_min(platform::RectTransform& r, platform::Vec2 offset_min) {
     const platform::Vec2 delta = offset_min - current;
     r.size_delta -= delta;
     r.anchored_position += delta * (platform::Vec2{1, 1} - r.pivot);
+}
+
+// Faces and backs are never drawn larger than the card template, so the
+// window reads them at that size; the faces, shown from the deal on, are
+// read ahead once the table is on screen.
+void carte_alla_misura(GameManager& gm) {
+    const platform::Vec2 misura = gm.scena.cardPrefab.rect().size();
+    for (const platform::PictureRef& faccia : gm.carte_burraco)
+        platform::show_at_most(faccia, misura);
+    if (const auto* sprite = gm.scena.cardPrefab.get_component<updateSprite_vek>()) {
+        platform::show_at_most(sprite->cardBack_red, misura);
+        platform::show_at_most(sprite->cardBack_black, misura);
+    }
+    if (platform::Engine* e = gm.engine()) e->backend().prepare_pictures(gm.carte_burraco);
 }
 
 }  // namespace
@@ -37,6 +54,7 @@ void GameManager::dimensiona_carte(platform::Vec2 schermo) {
             mano->padding.top = -100;
             mano->spacing = -20;
         }
+        carte_alla_misura(*this);
         return;
     }
 
@@ -58,6 +76,7 @@ void GameManager::dimensiona_carte(platform::Vec2 schermo) {
     scena.Panel_lista.rect().set_size({card_width, card_height});
     if (colonna_lista) colonna_lista->spacing = card_height * -0.78f;
     if (fila_scarti) fila_scarti->child_alignment = platform::ChildAlignment::upper_left;
+    carte_alla_misura(*this);
 }
 
 void GameManager::imposta_blocchi_punteggio() {

@@ -13,7 +13,7 @@ namespace {
 void disegna_badge(platform::SceneObject& pannello) {
     if (pannello.child_count() < 3) return;
     auto* img = pannello.child(2)->get_component<platform::Image>();
-    if (img == nullptr || img->picture == nullptr || !img->picture->rgba.empty()) return;
+    if (img == nullptr || img->picture == nullptr || !img->picture->blank()) return;
     constexpr std::string_view prefisso = "animali/";
     const std::string_view nome = img->picture->name;
     if (nome.substr(0, prefisso.size()) != prefisso) return;

@@ -9,9 +9,10 @@
 
 namespace {
 
+// Kept as its file: a backend that draws it reads it when it is first shown.
 platform::PictureRef leggi_png(const std::string& path) {
     if (path.empty()) return nullptr;
-    platform::png::Decoded d = platform::png::load_file(path);
+    platform::png::Decoded d = platform::png::open_file(path);
     if (!d.ok()) {
         platform::log::write("table picture not loaded: " + path + " (" + d.message + ")");
         return nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // The pictures and sounds of the table scene, read from the asset folder the
 // first time a table scene is built and shared by every later one (pictures
-// and clips are immutable once made). A file that cannot be read leaves its
+// and clips are immutable once made). Pictures are kept as their files, so
+// only those shown are ever decoded. A file that cannot be read leaves its
 // entry empty, with a log line, and the table shows a plain rectangle or
 // stays silent in its place.
 #include <array>

@@ -235,50 +235,8 @@ Picture scaled_down(const Picture& picture, int max_size) {
     if (max_size <= 0 || (w <= max_size && h <= max_size) || w <= 0 || h <= 0) return picture;
     const double scale =
         std::min(static_cast<double>(max_size) / w, static_cast<double>(max_size) / h);
-    const int nw = std::max(1, static_cast<int>(std::lround(w * scale)));
-    const int nh = std::max(1, static_cast<int>(std::lround(h * scale)));
-    Picture out;
-    out.width = nw;
-    out.height = nh;
-    out.name = picture.name;
-    out.rgba.resize(static_cast<std::size_t>(nw) * nh * 4);
-    // Each target pixel averages the source pixels its area covers, weighted
-    // by how much of each it covers; colour is weighted by alpha so that
-    // transparent pixels lend no colour to their neighbours.
-    const double sx = static_cast<double>(w) / nw;
-    const double sy = static_cast<double>(h) / nh;
-    for (int y = 0; y < nh; ++y) {
-        const double y0 = y * sy, y1 = (y + 1) * sy;
-        for (int x = 0; x < nw; ++x) {
-            const double x0 = x * sx, x1 = (x + 1) * sx;
-            double sum[4] = {0, 0, 0, 0};
-            double area = 0;
-            for (int j = static_cast<int>(y0); j < std::min(h, static_cast<int>(std::ceil(y1)));
-                 ++j) {
-                const double wy = std::min(y1, j + 1.0) - std::max(y0, static_cast<double>(j));
-                for (int i = static_cast<int>(x0); i < std::min(w, static_cast<int>(std::ceil(x1)));
-                     ++i) {
-                    const double wx = std::min(x1, i + 1.0) - std::max(x0, static_cast<double>(i));
-                    const double weight = wx * wy;
-                    const std::uint8_t* p =
-                        &picture.rgba[(static_cast<std::size_t>(j) * w + i) * 4];
-                    const double a = p[3] / 255.0;
-                    sum[0] += p[0] * a * weight;
-                    sum[1] += p[1] * a * weight;
-                    sum[2] += p[2] * a * weight;
-                    sum[3] += a * weight;
-                    area += weight;
-                }
-            }
-            std::uint8_t* q = &out.rgba[(static_cast<std::size_t>(y) * nw + x) * 4];
-            const double alpha = area > 0 ? sum[3] / area : 0;
-            for (int c = 0; c < 3; ++c) {
-                q[c] = sum[3] > 0 ? static_cast<std::uint8_t>(std::lround(sum[c] / sum[3])) : 0;
-            }
-            q[3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
-        }
-    }
-    return out;
+    return scaled_to(picture, std::max(1, static_cast<int>(std::lround(w * scale))),
+                     std::max(1, static_cast<int>(std::lround(h * scale))));
 }
 
 png::Decoded load_image(const fs::path& path, int max_size) {

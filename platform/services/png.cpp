@@ -69,13 +69,56 @@ std::vector<std::uint8_t> encode(const Picture& picture) {
     return out;
 }
 
-Decoded load_file(const std::filesystem::path& path) {
+Decoded load_file(const std::filesystem::path& path, std::string name) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return failure(PngError::io_error, "cannot read " + path.string());
     std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
                                     std::istreambuf_iterator<char>()};
     if (in.bad()) return failure(PngError::io_error, "cannot read " + path.string());
-    return decode(bytes, path.string());
+    return decode(bytes, name.empty() ? path.string() : std::move(name));
+}
+
+Decoded open_file(const std::filesystem::path& path, std::string name) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return failure(PngError::io_error, "cannot read " + path.string());
+    // The signature and the IHDR chunk: 8 + 8 + 13 bytes.
+    std::vector<std::uint8_t> head(33);
+    in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    if (head.size() < 8 || png_sig_cmp(head.data(), 0, 8) != 0)
+        return failure(PngError::not_png, "not a PNG");
+    auto be32 = [&](std::size_t at) {
+        return (static_cast<std::uint32_t>(head[at]) << 24) |
+               (static_cast<std::uint32_t>(head[at + 1]) << 16) |
+               (static_cast<std::uint32_t>(head[at + 2]) << 8) | head[at + 3];
+    };
+    if (head.size() < 33 || be32(8) != 13 ||
+        std::string(head.begin() + 12, head.begin() + 16) != "IHDR")
+        return failure(PngError::damaged, "no PNG header");
+    const std::uint32_t width = be32(16), height = be32(20);
+    if (width == 0 || height == 0 || width > static_cast<std::uint32_t>(max_side) ||
+        height > static_cast<std::uint32_t>(max_side))
+        return failure(PngError::too_large, "picture of " + std::to_string(width) + "x" +
+                                                std::to_string(height) + " is larger than allowed");
+    auto picture = std::make_shared<Picture>();
+    picture->width = static_cast<int>(width);
+    picture->height = static_cast<int>(height);
+    picture->name = name.empty() ? path.string() : std::move(name);
+    picture->file = std::make_shared<PictureFile>();
+    picture->file->path = path;
+    return Decoded{std::move(picture), PngError::none, {}};
+}
+
+Decoded read_pixels(const Picture& kept, int width, int height) {
+    if (!kept.file) return failure(PngError::io_error, "picture " + kept.name + " has no file");
+    Decoded d = load_file(kept.file->path, kept.name);
+    if (!d.ok()) return d;
+    if (d.picture->width != kept.width || d.picture->height != kept.height)
+        return failure(PngError::damaged,
+                       kept.file->path.string() + " changed since it was opened");
+    if (width <= 0 || height <= 0 || (width == kept.width && height == kept.height)) return d;
+    auto scaled = std::make_shared<Picture>(scaled_to(*d.picture, width, height));
+    return Decoded{std::move(scaled), PngError::none, {}};
 }
 
 bool save_file(const std::filesystem::path& path, const Picture& picture) {

@@ -57,7 +57,7 @@ void draw_image(WindowState& s, const DrawItem& item, const PixelMap& to_pixels)
     if (color.a <= 0) return;
     SDL_Texture* texture = nullptr;
     if (image.picture) {
-        texture = s.pictures->get(image.picture);
+        texture = s.pictures->get(image.picture, Vec2{to_pixels.sx, to_pixels.sy});
         if (texture == nullptr) return;  // a broken picture: logged once by the cache
     }
     draw_quad(s.renderer, texture, item.world, image.drawn_rect(item.local_rect), to_pixels, color);
@@ -136,13 +136,16 @@ void WindowState::draw_list(const DrawList& list) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     if (w <= 0 || h <= 0 || list.screen_size.x <= 0 || list.screen_size.y <= 0) return;
-    if (frame == nullptr || w != frame_width || h != frame_height) {
-        if (frame != nullptr) SDL_DestroyTexture(frame);
+    if (frame != nullptr && (!options.keep_frames || w != frame_width || h != frame_height)) {
+        SDL_DestroyTexture(frame);
+        frame = nullptr;
+    }
+    frame_width = w;
+    frame_height = h;
+    frame_ready = false;
+    if (options.keep_frames && frame == nullptr) {
         frame =
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        frame_width = w;
-        frame_height = h;
-        frame_ready = false;
     }
     if (frame != nullptr) SDL_SetRenderTarget(renderer, frame);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -150,6 +153,14 @@ void WindowState::draw_list(const DrawList& list) {
 
     const PixelMap to_pixels{static_cast<float>(w) / list.screen_size.x,
                              static_cast<float>(h) / list.screen_size.y, list.screen_size.y};
+    // Decodes done since the last frame become textures; the pictures this
+    // frame shows and has no texture of are all handed out at once, so that
+    // they decode side by side while the frame draws what it has.
+    pictures->upload_finished();
+    for (const DrawItem& item : list.items) {
+        if (item.image != nullptr && item.image->picture && item.image->picture->file)
+            pictures->request(item.image->picture, Vec2{to_pixels.sx, to_pixels.sy});
+    }
     bool clipping = false;
     SDL_Rect clip_pixels{0, 0, 0, 0};
     for (const DrawItem& item : list.items) {
@@ -182,6 +193,7 @@ void WindowState::draw_list(const DrawList& list) {
         SDL_RenderCopy(renderer, frame, nullptr, nullptr);
         frame_ready = true;
     }
+    shown = true;
     texts->end_frame();
     if (frames_drawn % frames_between_texture_sweeps == 0) pictures->free_unused();
 }

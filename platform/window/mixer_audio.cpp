@@ -42,6 +42,50 @@ MixerAudioOutput::~MixerAudioOutput() {
     Mix_CloseAudio();
 }
 
+bool MixerAudioOutput::convert(const AudioClip& clip, std::vector<unsigned char>& out) const {
+    const auto* in = reinterpret_cast<const unsigned char*>(clip.samples.data());
+    const std::size_t in_bytes = clip.samples.size() * sizeof(std::int16_t);
+    if (format_ == AUDIO_S16SYS && channels_ == clip.channels && frequency_ == clip.sample_rate) {
+        out.assign(in, in + in_bytes);
+        return true;
+    }
+    SDL_AudioStream* stream =
+        SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(clip.channels), clip.sample_rate,
+                           format_, static_cast<Uint8>(channels_), frequency_);
+    if (stream == nullptr) return false;
+    // The clip at the device's rate and layout, in a buffer of that size:
+    // fed and drained a piece at a time, so no larger buffer ever exists.
+    const std::size_t frames = clip.samples.size() / static_cast<std::size_t>(clip.channels);
+    const std::size_t frame_bytes = static_cast<std::size_t>(SDL_AUDIO_BITSIZE(format_) / 8) *
+                                    static_cast<std::size_t>(channels_);
+    out.clear();
+    out.reserve((frames * static_cast<std::size_t>(frequency_) /
+                     static_cast<std::size_t>(clip.sample_rate) +
+                 64) *
+                frame_bytes);
+    auto drain = [&] {
+        while (const int ready = SDL_AudioStreamAvailable(stream)) {
+            const std::size_t at = out.size();
+            out.resize(at + static_cast<std::size_t>(ready));
+            const int got = SDL_AudioStreamGet(stream, out.data() + at, ready);
+            out.resize(at + static_cast<std::size_t>(std::max(got, 0)));
+            if (got <= 0) break;
+        }
+    };
+    constexpr std::size_t piece = 64 * 1024;
+    bool ok = true;
+    for (std::size_t at = 0; ok && at < in_bytes; at += piece) {
+        const std::size_t n = std::min(piece, in_bytes - at);
+        ok = SDL_AudioStreamPut(stream, in + at, static_cast<int>(n)) == 0;
+        drain();
+    }
+    ok = ok && SDL_AudioStreamFlush(stream) == 0;
+    drain();
+    SDL_FreeAudioStream(stream);
+    out.shrink_to_fit();
+    return ok && !out.empty();
+}
+
 Mix_Chunk* MixerAudioOutput::chunk_for(const AudioClipRef& clip) {
     auto it = chunks_.find(clip.get());
     if (it != chunks_.end()) {
@@ -54,27 +98,13 @@ Mix_Chunk* MixerAudioOutput::chunk_for(const AudioClipRef& clip) {
     }
     if (clip->samples.empty() || clip->channels <= 0 || clip->sample_rate <= 0) return nullptr;
 
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels), clip->sample_rate,
-                          format_, static_cast<Uint8>(channels_), frequency_) < 0) {
-        log::write("clip " + clip->name + " not played: " + SDL_GetError());
-        return nullptr;
-    }
     Chunk c;
     c.clip = clip;
-    const std::size_t in_bytes = clip->samples.size() * sizeof(std::int16_t);
-    c.bytes.resize(in_bytes * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
-    std::memcpy(c.bytes.data(), clip->samples.data(), in_bytes);
-    cvt.buf = c.bytes.data();
-    cvt.len = static_cast<int>(in_bytes);
-    if (cvt.needed != 0 && SDL_ConvertAudio(&cvt) != 0) {
+    if (!convert(*clip, c.bytes)) {
         log::write("clip " + clip->name + " not played: " + SDL_GetError());
         return nullptr;
     }
-    const std::size_t out_bytes =
-        cvt.needed != 0 ? static_cast<std::size_t>(cvt.len_cvt) : in_bytes;
-    c.bytes.resize(out_bytes);
-    c.chunk = Mix_QuickLoad_RAW(c.bytes.data(), static_cast<Uint32>(out_bytes));
+    c.chunk = Mix_QuickLoad_RAW(c.bytes.data(), static_cast<Uint32>(c.bytes.size()));
     if (c.chunk == nullptr) {
         log::write("clip " + clip->name + " not played: " + Mix_GetError());
         return nullptr;

@@ -38,6 +38,8 @@ class MixerAudioOutput : public AudioOutput {
         Mix_Chunk* chunk = nullptr;
     };
     Mix_Chunk* chunk_for(const AudioClipRef& clip);
+    // The clip's samples in the device's format, at their converted size.
+    bool convert(const AudioClip& clip, std::vector<unsigned char>& out) const;
     void free_chunk(Chunk& c);
     int channel_of(int voice) const;
 

@@ -97,6 +97,8 @@ void draw_sprite(SDL_Surface* block, const SpriteSheet& sheet, int index, int x,
     int cx = 0, cy = 0, cw = 0, ch = 0;
     if (side <= 0 || !sheet.cell(index, cx, cy, cw, ch)) return;
     const Picture& pic = *sheet.picture;
+    // A sheet kept as its file has no pixels here to copy.
+    if (pic.rgba.size() != static_cast<std::size_t>(pic.width) * pic.height * 4) return;
     auto* pixels = static_cast<std::uint8_t*>(block->pixels);
     for (int j = 0; j < side; ++j) {
         const int by = y + j;

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <thread>
 
 #include "platform/log.h"
 #include "platform/png.h"
+#include "platform/process_stats.h"
 #include "platform/text.h"
 #include "platform/utf8.h"
 #include "platform/window/window_state.h"
@@ -75,41 +77,79 @@ int window_units(float logical, float scale) {
     return std::max(1, static_cast<int>(std::lround(logical * scale)));
 }
 
-void start_sound(WindowState& s) {
+// Opens the sound device, or SDL's dummy one that keeps clips timed as if
+// they played. On the sound thread: it touches nothing of the window's and
+// leaves its log line to the main thread.
+SoundOpening open_sound() {
+    SoundOpening out;
     std::string reason;
     auto try_open = [&]() -> bool {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             reason = SDL_GetError();
             return false;
         }
-        s.mixer = MixerAudioOutput::open(reason);
-        if (!s.mixer) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return s.mixer != nullptr;
+        out.mixer = MixerAudioOutput::open(reason);
+        if (!out.mixer) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return out.mixer != nullptr;
     };
     if (try_open()) {
-        s.sound_started = true;
-        return;
+        out.started = true;
+        return out;
     }
-    // No sound device: SDL's dummy driver keeps clips timed as if they played.
     const std::string first_reason = reason;
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     const bool silent = try_open();
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // a later window tries the real device again
-    if (silent) {
-        s.sound_started = true;
-        log::write("no sound device (" + first_reason + "): playing silently");
+    out.started = silent;
+    out.message =
+        "no sound device (" + first_reason + "): " + (silent ? "playing silently" : "sound off");
+    return out;
+}
+
+// After the first frame is on screen: the pictures the game will soon show
+// are read ahead, and the sound device opens on a thread of its own, for
+// probing for one can take a tenth of a second.
+void after_first_frame(WindowState& s) {
+    s.first_frame_presented = true;
+    const Vec2 pixels = s.pixels_per_unit();
+    for (const PictureRef& p : s.prepare_after_first_frame) s.pictures->request(p, pixels);
+    s.prepare_after_first_frame.clear();
+    s.prepare_after_first_frame.shrink_to_fit();
+    if (s.options.sound) {
+        s.sound_opening = std::async(std::launch::async, open_sound);
     } else {
-        log::write("no sound device (" + first_reason + "): sound off");
+        s.audio.open(nullptr);
     }
 }
 
 }  // namespace
 
+void WindowState::take_sound(bool wait) {
+    if (!sound_opening.valid()) return;
+    if (!wait && sound_opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    SoundOpening opened = sound_opening.get();
+    mixer = std::move(opened.mixer);
+    sound_started = opened.started;
+    if (!opened.message.empty()) log::write(opened.message);
+    audio.open(mixer.get());
+}
+
+Vec2 WindowState::pixels_per_unit() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    if (w <= 0 || h <= 0 || logical.x <= 0 || logical.y <= 0) return Vec2{scale, scale};
+    return Vec2{static_cast<float>(w) / logical.x, static_cast<float>(h) / logical.y};
+}
+
 WindowState::~WindowState() {
+    take_sound(true);
+    audio.open(nullptr);
     mixer.reset();
     if (sound_started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     texts.reset();
     pictures.reset();
+    decoder.reset();
     if (frame != nullptr) SDL_DestroyTexture(frame);
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);
     if (window != nullptr) SDL_DestroyWindow(window);
@@ -194,9 +234,12 @@ std::unique_ptr<WindowBackend> WindowBackend::create(const WindowOptions& option
     }
     // Text input starts when a text entry takes the focus.
     SDL_StopTextInput();
-    s->pictures = std::make_unique<PictureTextures>(s->renderer);
+    // A few decoding threads, leaving a core to the frame loop.
+    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    s->decoder = std::make_unique<PictureDecoder>(static_cast<int>(std::min(3u, cores - 1)));
+    s->pictures = std::make_unique<PictureTextures>(s->renderer, *s->decoder);
     s->texts = std::make_unique<TextTextures>(s->renderer, options.font_folder);
-    if (options.sound) start_sound(*s);
+    // Sound opens after the first frame (present).
     s->logical = s->window_logical_size();
     log::write("window " + std::to_string(static_cast<int>(s->logical.x)) + "x" +
                std::to_string(static_cast<int>(s->logical.y)) + " at scale " +
@@ -270,6 +313,7 @@ void WindowBackend::poll_events(BackendEvents& events) {
                 break;
             case SDL_RENDER_TARGETS_RESET:
                 s.frame_ready = false;  // redrawn at this frame's draw
+                s.shown = false;
                 break;
             case SDL_RENDER_DEVICE_RESET:
                 // Android drops every texture with its GL context; all are made again.
@@ -278,6 +322,7 @@ void WindowBackend::poll_events(BackendEvents& events) {
                 if (s.frame != nullptr) SDL_DestroyTexture(s.frame);
                 s.frame = nullptr;
                 s.frame_ready = false;
+                s.shown = false;
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
                 s.in_background = true;
@@ -391,7 +436,7 @@ void WindowBackend::draw(const DrawList& list) {
     }
     s.late_skips = 0;
     draw_signature(list, s.signature);
-    if (s.frame_ready && !s.needs_redraw && s.signature == s.last_signature) {
+    if (s.shown && !s.needs_redraw && s.signature == s.last_signature) {
         ++s.frames_unchanged;
         return;
     }
@@ -403,7 +448,24 @@ void WindowBackend::draw(const DrawList& list) {
 }
 
 void WindowBackend::present() {
-    if (state_->drew_this_frame) SDL_RenderPresent(state_->renderer);
+    WindowState& s = *state_;
+    if (!s.drew_this_frame) return;
+    SDL_RenderPresent(s.renderer);
+    if (!s.first_frame_presented) {
+        s.first_frame_unix_ns = process_stats::unix_time_ns();
+        after_first_frame(s);
+    }
+}
+
+void WindowBackend::prepare_pictures(const std::vector<PictureRef>& pictures) {
+    WindowState& s = *state_;
+    if (!s.first_frame_presented) {
+        s.prepare_after_first_frame.insert(s.prepare_after_first_frame.end(), pictures.begin(),
+                                           pictures.end());
+        return;
+    }
+    const Vec2 pixels = s.pixels_per_unit();
+    for (const PictureRef& p : pictures) s.pictures->request(p, pixels);
 }
 
 void WindowBackend::set_text_input(bool on) {
@@ -432,8 +494,8 @@ float WindowBackend::text_width(const Text& style, std::string_view content) con
 }
 
 AudioOutput& WindowBackend::audio() {
-    if (state_->mixer) return *state_->mixer;
-    return state_->silent;
+    state_->take_sound(false);
+    return state_->audio;
 }
 
 void WindowBackend::wait_for_next_frame() {
@@ -456,10 +518,20 @@ void WindowBackend::wait_for_next_frame() {
     }
 }
 
+void WindowBackend::set_keep_frames(bool keep) {
+    WindowState& s = *state_;
+    if (s.options.keep_frames == keep) return;
+    s.options.keep_frames = keep;
+    s.needs_redraw = true;  // the next frame is drawn (and kept) even if unchanged
+}
+
 Picture WindowBackend::screenshot() const {
     WindowState& s = *state_;
     Picture p;
-    if (!s.frame_ready) return p;
+    if (!s.frame_ready) {
+        if (!s.options.keep_frames) log::write("screenshot: frames are not kept (keep_frames)");
+        return p;
+    }
     p.width = s.frame_width;
     p.height = s.frame_height;
     p.name = "screenshot";
@@ -486,15 +558,18 @@ bool WindowBackend::save_screenshot(const std::filesystem::path& path) const {
 }
 
 WindowBackend::Stats WindowBackend::stats() const {
-    const WindowState& s = *state_;
+    WindowState& s = *state_;
+    s.take_sound(true);  // what it says of sound holds once the device is tried
     Stats st;
     st.frames_drawn = s.frames_drawn;
     st.frames_skipped = s.frames_skipped;
     st.frames_unchanged = s.frames_unchanged;
     st.picture_textures = s.pictures ? s.pictures->size() : 0;
+    st.pictures_decoding = s.pictures ? s.pictures->decoding() : 0;
     st.text_textures = s.texts ? s.texts->size() : 0;
     st.vsync = s.vsync;
     st.sound_device = s.mixer != nullptr;
+    st.first_frame_unix_ns = s.first_frame_unix_ns;
     st.renderer = s.renderer_name;
     return st;
 }

@@ -3,17 +3,28 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "platform/audio.h"
+#include "platform/window/late_audio.h"
 #include "platform/window/mixer_audio.h"
+#include "platform/window/picture_decoder.h"
 #include "platform/window/picture_textures.h"
 #include "platform/window/text_textures.h"
 #include "platform/window_backend.h"
 
 namespace platform {
+
+// What the sound thread hands back.
+struct SoundOpening {
+    std::unique_ptr<MixerAudioOutput> mixer;  // null: no device at all
+    bool started = false;                     // the audio subsystem is up
+    std::string message;                      // for the log, when no real device opened
+};
 
 struct WindowState {
     WindowOptions options;
@@ -21,12 +32,14 @@ struct WindowState {
     SDL_Renderer* renderer = nullptr;
     bool ttf_started = false;
     bool sound_started = false;
-    // Every frame is drawn here and then copied to the window, so that the
-    // last frame can still be read after it was presented.
+    // Frames are drawn straight to the window. While frames are kept (for
+    // screenshots) each is drawn here first and copied to the window, so
+    // that the last one can still be read after it was presented.
     SDL_Texture* frame = nullptr;
-    int frame_width = 0;
+    int frame_width = 0;  // of the last drawn frame, in pixels
     int frame_height = 0;
-    bool frame_ready = false;  // frame holds a drawn frame
+    bool frame_ready = false;  // frame holds the last drawn frame
+    bool shown = false;        // the window shows a drawn frame
 
     float scale = 1;             // window units per logical unit
     Vec2 logical{0, 0};          // the size last told to the engine
@@ -36,10 +49,20 @@ struct WindowState {
     bool vsync = false;
     std::string renderer_name;
 
+    // Declared before the caches that hand it jobs, so it outlives them.
+    std::unique_ptr<PictureDecoder> decoder;
     std::unique_ptr<PictureTextures> pictures;
+    // Pictures to read ahead once the first frame is on screen.
+    std::vector<PictureRef> prepare_after_first_frame;
+    bool first_frame_presented = false;
+    std::int64_t first_frame_unix_ns = 0;
     std::unique_ptr<TextTextures> texts;
     std::unique_ptr<MixerAudioOutput> mixer;
-    RecordingAudioOutput silent;  // the output when no mixer opened
+    LateAudioOutput audio;                    // what the engine plays on; the mixer once it opened
+    std::future<SoundOpening> sound_opening;  // from the first frame until taken
+    // Takes the opened device once the sound thread is done (or, with wait,
+    // once it will have been).
+    void take_sound(bool wait);
 
     // Frame pacing: the next frame starts at next_frame.
     bool pacing = false;
@@ -61,6 +84,8 @@ struct WindowState {
     ~WindowState();
     Vec2 window_logical_size() const;
     Vec2 to_logical(float window_x, float window_y) const;
+    // The renderer's pixels per logical unit.
+    Vec2 pixels_per_unit() const;
     void draw_list(const DrawList& list);
     // The app is paused while minimized or in the background: tells the
     // engine when that changes, once.

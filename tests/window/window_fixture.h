@@ -50,6 +50,7 @@ class WindowTest : public ::testing::Test {
         WindowOptions options;
         options.title = "window_tests";
         options.display_scale = scale;
+        options.keep_frames = true;  // the tests read their frames back
         auto backend = WindowBackend::create(options);
         ASSERT_NE(backend, nullptr) << "the window tests need a display (run them under Xvfb)";
         view = backend.get();

@@ -38,6 +38,7 @@ bool eventually(const std::function<bool()>& f) {
 
 TEST_F(WindowTest, ClipsPlayLoopAndStop) {
     open(0.5f);
+    engine->step();  // the sound device opens once the first frame is on screen
     ASSERT_TRUE(view->stats().sound_device);
     const AudioClipRef clip = wav::load_file(assets::sound_path("tik_clock"));
     ASSERT_NE(clip, nullptr);
@@ -59,10 +60,38 @@ TEST_F(WindowTest, ClipsPlayLoopAndStop) {
     EXPECT_EQ(out.play(nullptr, 1.0f, false), 0);
 }
 
+// The music starts with the table, before the device opens after the first
+// frame: it goes on on the device, under the voice id it was given, while a
+// short sound played before then is left to end silently.
+TEST_F(WindowTest, ALoopBegunBeforeTheDeviceOpensGoesOnOnIt) {
+    open(0.5f);
+    const AudioClipRef music = wav::load_file(assets::sound_path("tik_clock"));
+    ASSERT_NE(music, nullptr);
+    AudioOutput& out = engine->audio();
+    const int loop = out.play(music, 0.5f, true);
+    const int once = out.play(music, 1.0f, false);
+    ASSERT_NE(loop, 0);
+    ASSERT_NE(once, 0);
+    EXPECT_TRUE(out.is_playing(loop));
+    engine->step();
+    ASSERT_TRUE(view->stats().sound_device);
+    engine->step();
+    EXPECT_TRUE(out.is_playing(loop));
+    out.set_volume(loop, 0.0f);
+    // The silent one ends on the game's clock.
+    for (int frame = 0; frame < 60 && out.is_playing(once); ++frame) engine->step();
+    EXPECT_FALSE(out.is_playing(once));
+    EXPECT_TRUE(out.is_playing(loop));
+    out.stop(loop);
+    EXPECT_FALSE(out.is_playing(loop));
+}
+
 TEST_F(WindowTest, NoSoundDevicePlaysSilently) {
     setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
     log::reset();
     open(0.5f);
+    engine->step();  // the sound device opens once the first frame is on screen,
+    view->stats();   // on a thread of its own, done by the time its state is asked
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     int lines = 0;
     for (const std::string& l : log::lines())
