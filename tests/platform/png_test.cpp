@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/files.h"
 #include "platform/services_for_tests.h"
 
@@ -113,6 +115,48 @@ TEST_F(PngTest, APictureFromTheServerIsHeldToAProfilePicturesSize) {
         }
         // The project's own pictures keep the larger limit.
         EXPECT_TRUE(png::decode(bytes).ok());
+    }
+}
+
+// A picture kept as its file: the header gives its size, the pixels come
+// later, whole or scaled; what is no PNG is refused as a whole read refuses it.
+TEST_F(PngTest, APictureKeptAsItsFileReadsItsPixelsWhenAsked) {
+    const auto folder = platform::files::data_folder();
+    std::filesystem::create_directories(folder);
+    const Picture original = sample(40, 20);
+    ASSERT_TRUE(png::save_file(folder / "kept.png", original));
+    const auto kept = png::open_file(folder / "kept.png", "kept");
+    ASSERT_TRUE(kept.ok()) << kept.message;
+    EXPECT_EQ(kept.picture->width, 40);
+    EXPECT_EQ(kept.picture->height, 20);
+    EXPECT_EQ(kept.picture->name, "kept");
+    EXPECT_TRUE(kept.picture->rgba.empty());
+    EXPECT_FALSE(kept.picture->blank());
+
+    const auto whole = png::read_pixels(*kept.picture);
+    ASSERT_TRUE(whole.ok()) << whole.message;
+    EXPECT_EQ(whole.picture->rgba, original.rgba);
+    const auto half = png::read_pixels(*kept.picture, 20, 10);
+    ASSERT_TRUE(half.ok()) << half.message;
+    EXPECT_EQ(half.picture->width, 20);
+    EXPECT_EQ(half.picture->rgba.size(), 20u * 10u * 4u);
+
+    // Replaced by a picture of another size since it was opened.
+    ASSERT_TRUE(png::save_file(folder / "kept.png", sample(8, 8)));
+    EXPECT_EQ(png::read_pixels(*kept.picture).error, PngError::damaged);
+
+    std::ofstream(folder / "page.png") << "<html>404 Not Found</html>";
+    ASSERT_TRUE(png::save_file(folder / "wide.png", sample(png::max_side + 1, 1)));
+    struct Case {
+        const char* file;
+        PngError error;
+    };
+    for (Case c : {Case{"none.png", PngError::io_error}, Case{"page.png", PngError::not_png},
+                   Case{"wide.png", PngError::too_large}}) {
+        SCOPED_TRACE(c.file);
+        const auto d = png::open_file(folder / c.file);
+        EXPECT_EQ(d.error, c.error);
+        EXPECT_FALSE(d.picture);
     }
 }
 
