@@ -8,9 +8,11 @@
 
 namespace {
 
+// Kept as its file: a backend that draws it reads it when it is first shown,
+// the pictures of one frame side by side.
 platform::PictureRef leggi_png(const std::string& path) {
     if (path.empty()) return nullptr;
-    platform::png::Decoded d = platform::png::load_file(path);
+    platform::png::Decoded d = platform::png::open_file(path);
     if (!d.ok()) {
         platform::log::write("menu picture not loaded: " + path + " (" + d.message + ")");
         return nullptr;

@@ -3,9 +3,10 @@
 # one virtual display: for each round, the game (build/app/burraco) and the
 # reference (build/bench/startup/sdl_reference) are started in turn, their
 # order swapped every round, and each reports the moment of its first drawn
-# frame and its peak memory (VmHWM) then and after a minute: the game is
-# played by clicks on the stock, the hand and the pile meanwhile, the
-# reference draws its table with a card moving. Prints every round, then the
+# frame and its peak memory (VmHWM) then and after a minute: the game, whose
+# first frame is its menu's, is played meanwhile by clicks (a match against
+# the computer from the menu, then the stock, the hand and the pile), the
+# reference draws its dealt table with a card moving. Prints every round, then the
 # medians and the ratios. BEFORE=PATH adds another build of the game to each
 # round (an older one, for a before and after in the same run).
 #
@@ -38,12 +39,17 @@ trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 50); do DISPLAY=$disp xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 export DISPLAY=$disp
 
-# A turn of the local player on the portrait table at scale 1: the stock,
-# then one card of the hand, then the discard row; turns that are not ours
-# ignore the clicks.
+# The game opens on its first-run introduction: three pages, then the menu's
+# match against the computer. Then turns of the local player on the portrait
+# table at scale 1: the stock, one card of the hand, the discard row; turns
+# that are not ours ignore the clicks.
 play() {
   local pid=$1 k=0
   sleep 2
+  for _ in 1 2 3; do xdotool mousemove 539 1637 click 1 2>/dev/null; sleep 0.7; done
+  sleep 1
+  xdotool mousemove 539 682 click 1 2>/dev/null
+  sleep 3
   while kill -0 "$pid" 2>/dev/null; do
     xdotool mousemove 95 1450 click 1 2>/dev/null; sleep 1.2
     xdotool mousemove $((60 + (k % 11) * 97)) 1850 click 1 2>/dev/null; sleep 0.6
