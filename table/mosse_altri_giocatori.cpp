@@ -56,8 +56,19 @@ platform::Routine GameManager::sposta_carta_da_mazzo_a_ovest(platform::ObjectHan
 
 platform::Routine GameManager::prendi_pila_per(platform::ObjectHandle carta, int seat) {
     co_await platform::wait_seconds(0.1);
+    // The turn may have passed while sud's discard still flies to the pile:
+    // a take of the pile takes that card too, so the take waits for it to
+    // land, and what landed after the caller gathered the pile joins it.
+    while (scarto_giocatore_in_volo.in_corso()) co_await platform::next_frame();
     SceneObject* area = area_di(seat);
     if (area == nullptr) co_return;
+    if (SceneObject* prima = carta.get();
+        prima && prima->parent() == &scena.carte_in_terra_tavolo) {
+        std::vector<SceneObject*> arrivate;
+        for (const auto& c : scena.carte_in_terra_tavolo.children())
+            if (c.get() != prima && c->tag() == "Card") arrivate.push_back(c.get());
+        for (SceneObject* c : arrivate) c->set_parent(*prima, true);
+    }
     co_await vola_carta(carta, bersaglio_oggetto(bersaglio_mano(*area)), arrivo_in_mano,
                         passo_volo);
     SceneObject* prima = carta.get();

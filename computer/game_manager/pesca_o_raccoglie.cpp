@@ -1,6 +1,7 @@
 // Nord's draw decision on the table: after a pause of 1 or 2 s it takes the
 // whole discard pile or the stock's top card, and starts the melding pass
-// while the drawn cards are still on their way.
+// while the drawn cards are still on their way. It never reads a pile that
+// sud's discard is still flying to.
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@
 platform::Routine GameManager::computer_pesca_o_raccoglie() {
     const int pausa = platform::random::range(1, 3);
     co_await platform::wait_seconds(pausa);
+    // The turn passes at sud's tap, before the discard reaches the pile; on
+    // a slow frame clock its flight outlasts the pause. The decision, and a
+    // take of the pile, must see that card on it.
+    while (scarto_giocatore_in_volo.in_corso()) co_await platform::next_frame();
     scena.sound.play();
     if (is_gameover) {
         platform::log::write("is gameover");

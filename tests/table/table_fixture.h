@@ -19,6 +19,10 @@ namespace table_test {
 
 class TableTest : public ::testing::Test {
   protected:
+    TableTest() = default;
+    // A clock of `passo` seconds a frame, as on a device that stalls.
+    explicit TableTest(double passo) : engine(nullptr, passo) {}
+
     void SetUp() override {
         platform::reset_process_state();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();

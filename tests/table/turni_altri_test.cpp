@@ -193,6 +193,49 @@ TEST_F(QuattroGiocatori, PileOfSeveralCardsJoinsTheEndOfTheLocalHandInPileOrder)
     turno_di(2);
 }
 
+// Online the turn passes once the discard notice is accepted, which can be
+// before sud's discard lies on the pile: a remote seat's take of the pile,
+// replayed then, takes that card too, at the end of its hand.
+TEST_F(QuattroGiocatori, PileTakenWhileTheLocalDiscardStillFliesTakesThatCardToo) {
+    struct caso {
+        const char* nome;
+        int giocatori;
+        int seat;  // the seat to move after sud
+    };
+    for (const caso& c : {caso{"ovest, four players", 4, 2}, caso{"nord, two players", 2, 3}}) {
+        SCOPED_TRACE(c.nome);
+        SetUp();
+        GameManager& gm = c.giocatori == 4 ? avvia_quattro("11_cuori_blue")
+                                           : avvia({2, 1, 1, false}, mazzo_del_seme(31));
+        if (c.giocatori == 2) fine_distribuzione();
+        tocca_alto(gm.scena.btn_deck_tavolo);
+        engine.step_seconds(1);
+        SceneObject& scartata = *gm.scena.carte_mano_giocatore_tavolo.child(0);
+        tocca(scartata);
+        tocca_pila();
+        engine.step();
+        ASSERT_EQ(GameManager::giocatore_attivo, c.seat);
+        ASSERT_EQ(scartata.parent(), &gm.scena.carte_mano_giocatore_tavolo) << "landed already";
+
+        // The seat's hand, then the pile in its order, then the discard.
+        SceneObject* area = gm.area_di(c.seat);
+        std::vector<std::string> attese = nomi(area);
+        for (const std::string& p : nomi(&gm.scena.carte_in_terra_tavolo)) attese.push_back(p);
+        attese.push_back(scartata.name());
+        if (c.seat == 3)
+            gm.start_routine(gm.prendi_carta_da_scarti_nord_cour(&pila_raccolta()));
+        else
+            gm.start_routine(gm.prendi_carta_da_scarti_estovest_cour(&pila_raccolta(), c.seat));
+        engine.step_seconds(1.5);
+
+        EXPECT_EQ(gm.scena.carte_in_terra_tavolo.child_count(), 0u);
+        EXPECT_EQ(nomi(area), attese);
+        EXPECT_TRUE(tutte(area, false));
+        EXPECT_EQ(ascoltatori(&scartata), 0u);
+        TearDown();
+    }
+}
+
 // The local player was handed the first turn but the deck gives it to nord:
 // the pile's listener from the start of the hand and the one of the local
 // turn must not add up, or one tap would discard twice.

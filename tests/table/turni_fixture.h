@@ -29,6 +29,8 @@ struct Partita {
 
 class TurniTest : public TableTest {
   protected:
+    using TableTest::TableTest;
+
     GameManager& avvia(const Partita& p, const std::vector<std::string>& mazzo) {
         mazzo_ = mazzo;
         GameManager::contro_computer = p.contro_computer;

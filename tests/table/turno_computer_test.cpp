@@ -20,6 +20,8 @@ using platform::SceneObject;
 
 class TurnoComputer : public TurniTest {
   protected:
+    using TurniTest::TurniTest;
+
     GameManager& tavolo() {
         GameManager& gm = avvia({2, 1, 1, true}, mazzo_del_seme(21));
         fine_distribuzione();
@@ -200,6 +202,58 @@ TEST_F(TurnoComputer, ReasonFoundInTheHandWithAnEmptyPileDrawsTheStockCard) {
     EXPECT_EQ(in_mano_nord(), 6u);
     EXPECT_EQ(cima->parent(), &gm.scena.carte_mano_nord_tavolo);
     EXPECT_EQ(gm.scena.deck_tavolo.child_count(), stock - 1);
+}
+
+// A device that stalls: at a quarter of a second a frame the local discard's
+// flight can outlast nord's 1 s pause.
+class TurnoComputerLento : public TurnoComputer {
+  protected:
+    TurnoComputerLento() : TurnoComputer(0.25) {}
+};
+
+TEST_F(TurnoComputerLento, NordTakesThePileWithTheLocalDiscardStillFlyingToIt) {
+    GameManager& gm = tavolo();
+    disponi(&gm.scena.carte_mano_nord_tavolo, mano_senza_motivo, false);
+    // The joker makes nord take the pile whatever sud discards.
+    disponi(&gm.scena.carte_in_terra_tavolo, {"05_picche_blue", "15_jolly1_blue"}, true);
+    SceneObject* mano = &gm.scena.carte_mano_giocatore_tavolo;
+    tocca_alto(gm.scena.btn_deck_tavolo);
+    engine.step_seconds(2);
+    ASSERT_EQ(mano->child_count(), 12u);
+
+    // The hand's first card has the longest way to the pile's end.
+    SceneObject& scartata = *mano->child(0);
+    const std::string nome = scartata.name();
+    tocca(scartata);
+    ASSERT_TRUE(alzata(scartata));
+    platform::random::seed(3);  // nord's pause: 1 s
+    gm.gestisci_scarto_carta_btn();
+    ASSERT_EQ(GameManager::giocatore_attivo, 3);
+    const double scarto = engine.clock().time();
+    double atterrata = -1;
+    double decisione = -1;
+    while (engine.clock().time() - scarto < 4 && (atterrata < 0 || decisione < 0)) {
+        engine.step();
+        if (atterrata < 0 && scartata.parent() == &gm.scena.carte_in_terra_tavolo)
+            atterrata = engine.clock().time() - scarto;
+        if (decisione < 0 && gm.in_corso.pescato_carta) decisione = engine.clock().time() - scarto;
+    }
+    // Nord's 1 s pause ends with the card still on its way: nord decides
+    // once it lies on the pile.
+    ASSERT_GT(atterrata, 1.0) << "the discard landed within nord's pause";
+    ASSERT_GT(decisione, 0);
+    ASSERT_LT(decisione, 2.0) << "nord's pause was not 1 s";
+    EXPECT_GE(decisione, atterrata) << "nord decided with the discard still flying";
+    EXPECT_TRUE(platform::log::contains("scelta nord:1"));
+
+    ASSERT_GT(attendi([&] { return gm.in_corso.carta_pescata_da_nord; }, 4), -1);
+    EXPECT_EQ(in_pila(), 0u);
+    std::vector<std::string> attesa = mano_senza_motivo;
+    for (const char* c : {"05_picche_blue", "15_jolly1_blue"}) attesa.emplace_back(c);
+    attesa.push_back(nome);
+    EXPECT_EQ(nomi(&gm.scena.carte_mano_nord_tavolo), attesa);
+    EXPECT_TRUE(tutte(&gm.scena.carte_mano_nord_tavolo, false));
+    EXPECT_EQ(ascoltatori(&scartata), 0u);
 }
 
 TEST_F(TurnoComputer, GameOverWhenThePauseEndsDrawsNothingAndStartsNoPass) {
