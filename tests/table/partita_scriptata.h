@@ -341,9 +341,20 @@ class partita_scriptata {
     }
 
     // Every card object of the deal exactly once, each in a place of the
-    // table; the local hand model equal to the hand when nothing flies.
+    // table; the local hand model equal to the hand when nothing flies; a
+    // pile that nord takes taken whole.
     std::string invarianti(GameManager& gm) {
         if (gm.deck_copia.size() < 104) return "";
+        // Nord's draw lands: with the stock unchanged it took the pile, and
+        // sud's discard, made before, must have gone with it.
+        const bool pescata_nord = gm.in_corso.carta_pescata_da_nord;
+        const std::size_t nel_mazzo = gm.scena.deck_tavolo.child_count();
+        const bool presa_pila = pescata_nord && !pescata_nord_ && nel_mazzo == nel_mazzo_;
+        pescata_nord_ = pescata_nord;
+        nel_mazzo_ = nel_mazzo;
+        if (presa_pila && (gm.scena.carte_in_terra_tavolo.child_count() > 0 ||
+                           gm.scarto_giocatore_in_volo.in_corso()))
+            return "nord took the pile without the discard flying to it";
         if (deck_visto_ != gm.deck_copia) {
             deck_visto_ = gm.deck_copia;
             indice_.clear();
@@ -436,6 +447,8 @@ class partita_scriptata {
     bool rivedi_ = false;           // the script changed its phase in the last frame
     double diverso_da_ = 0;
     bool diverso_da_valido_ = false;  // the model and the hand disagree since diverso_da_
+    bool pescata_nord_ = false;       // nord's draw had landed in the last frame checked
+    std::size_t nel_mazzo_ = 0;       // the stock's cards then
     std::vector<std::string> deck_visto_;
     std::unordered_map<std::string, std::size_t> indice_;
     std::vector<int> viste_;
