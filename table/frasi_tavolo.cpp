@@ -1,5 +1,6 @@
 // The table's own phrases, added to the scene's localisation table when the
 // controller is created, and the texts read from them once per scene.
+#include "online/frasi_online.h"
 #include "platform/localisation.h"
 #include "table/game_manager.h"
 
@@ -101,6 +102,7 @@ const frase_tavolo frasi[] = {
 
 void GameManager::registra_frasi_tavolo(platform::Localisation& table) {
     for (const frase_tavolo& f : frasi) table.add_phrase(f.nome, f.testi);
+    online::registra_frasi_online(table);
 }
 
 void GameManager::leggi_frasi_tavolo() {

@@ -21,6 +21,7 @@
 
 #include "common/carta.h"
 #include "common/consegna_partita.h"
+#include "online/stato_online.h"
 #include "platform/audio.h"
 #include "platform/component.h"
 #include "platform/geometry.h"
@@ -217,13 +218,14 @@ class GameManager : public platform::Component {
     // A new meld and an addition need the local seat to move after its
     // draw; an addition goes only onto a meld of the own side (`lista`);
     // every play, the discard too, waits while a card is on its way into or
-    // out of the hand.
+    // out of the hand, and online while the discard waits for the server.
     enum class attesa_giocata {
         nessuna,
         non_di_turno,
         prima_della_pesca,
         giocate_avversario,
-        carte_in_volo
+        carte_in_volo,
+        scarto_al_server
     };
     attesa_giocata perche_la_giocata_aspetta(giocata_locale giocata,
                                              const SceneObject* lista = nullptr) const;
@@ -509,31 +511,91 @@ class GameManager : public platform::Component {
     // =====================================================================
     // Online match synchronisation (online/)
     // =====================================================================
-    // Placeholders until the online synchronisation lands (online/placeholders.cpp).
+    // The match's online state beside the hand's (online/stato_online.h).
+    stato_online partita_online;
+
+    // -- Move notices (notifiche_mossa.cpp) --
+    // The own side's meld string, from giocate_sud_nord.
+    std::string stringa_combinazioni_sud_nord() const;
     void notifica_gioco_al_server(SceneObject* scarto, int pozzetto_preso);
+    // The melds-only, discard and draw notices. The discard and the draw are
+    // posted again after a failure, each time after a longer pause.
+    Routine notifica_mossa_pura_al_server(std::string da_notificare);
+    Routine notifica_scarto_al_server(std::string da_notificare);
     Routine notifica_presa_mazzo_o_scarti_al_server_cour(int da_notificare);
+    // The "player" field of the notices, none outside the match's positions.
+    std::optional<std::string> campo_player() const;
+
+    // -- Opponent polls (poll_due_giocatori.cpp, poll_quattro_giocatori.cpp,
+    //    replica_mosse.cpp) --
     void controlla_carte_avversario();
+    Routine controlla_carte_avversario_cour();
     void controlla_carte_avversario4();
+    Routine controlla_carte_avversario4_cour();
+    // The replayed draw of a remote seat: the stock's top card (fonte 1) or
+    // the whole pile (2), collected one card per frame.
+    Routine replica_pesca(int seat, int fonte);
+    // The replayed discard of a remote seat, by card code: false when the
+    // card is not in the seat's hand.
+    bool replica_scarto(int seat, const std::string& codice);
+    // A remote seat that moves keeps its turn alive here: its time restarts.
+    void rinnova_tempo_remoto();
+    // A reply this table cannot follow; answers true when it ended the match.
+    bool replica_non_seguibile(const std::string& motivo);
+    void replica_seguita() { partita_online.repliche_non_seguibili = 0; }
+    // Chat lines of the other seats in their bubbles.
+    void mostra_riga_chat(const std::string& riga, const std::string& posto);
+
+    // -- Rebuild of remote melds (ricostruzione_combinazioni.cpp) --
+    enum class lato_ricostruzione { nord_due_giocatori, compagno, avversario_quattro };
+    Routine ottobre22_integriamo_o_instanziamo_lista(
+        std::vector<std::string> liste, std::string liste_precedente,
+        std::function<void(SceneObject&)> callback_giochi_est_ovest);
+    Routine ottobre22_integriamo_o_instanziamo_lista_sud_nord_4_giocatori(
+        std::vector<std::string> liste, std::string liste_precedente,
+        std::function<void(SceneObject&)> callback_giochi_est_ovest);
+    Routine ottobre22_integriamo_o_instanziamo_lista_est_ovest_4_giocatori(
+        std::vector<std::string> liste, std::string liste_precedente,
+        std::function<void(SceneObject&)> callback_giochi_est_ovest);
+    Routine ricostruisci_combinazioni(lato_ricostruzione lato, std::vector<std::string> liste,
+                                      std::string liste_precedente,
+                                      std::function<void(SceneObject&)> callback);
+
+    // -- Automatic move and pause compensation (mossa_automatica.cpp) --
+    void mossa_automatica();
+
+    // -- Match reports and the ways out (fine_partita_online.cpp) --
     Routine game_over(std::string password);
-    Routine alza_dal_tavolo_se_seduto_cour();
+    Routine time_out_funct(std::string password, int accepted);
+    void game_over_funct(const std::string& password);
+    void time_out_fu();
+    // Forfeit or time-out of a seat (1 the local player).
+    void gameover(int looser);
     Routine esci_gioco(std::string messaggio);
     void btn_abbandona_gioco_rosso_cliccked();
-    Routine time_out_funct(std::string password, int accepted);
-    // Used by the turn timer; placeholders in online/segnaposto_timer.cpp.
-    void mossa_automatica();
-    void time_out_fu();
-    void game_over_funct(const std::string& password);
-    // The local player's forfeit report.
-    void gameover(int looser);
-    Routine PostScores(std::string username, int punti_classifica, std::string date,
-                       std::string enemyname, int punti_nord, int punti_sud);
+    Routine alza_dal_tavolo_se_seduto_cour();
     void mostro_interstitial();
+    void rate_me();
     // The score panel's exit and back buttons.
     void esci_gioco_da_punteggiPanel();
     void indietro_gioco_da_punteggiPanel();
+    // The panel the menu opens on the return: the score list, or the high
+    // scores after a record.
+    int pannello_al_ritorno() const { return partita_online.record ? 3 : 1; }
+    // The tables of this match no longer agree: the match ends for all.
+    void fine_partita_fuori_sincrono(const std::string& motivo);
+
+    // -- Score post and error report (punteggi_server.cpp) --
+    // No enemyname leaves its field out; an empty one sends it empty.
+    Routine PostScores(std::string username, int punti_classifica, std::string date,
+                       std::optional<std::string> enemyname, int punti_nord, int punti_sud);
+    void SendEmail(const std::string& azione);
+    Routine SendEmail_cour(std::string azione);
 
   protected:
     void on_created() override;
     void on_enabled() override;
     void on_start() override;
+    // The pause handler (online/mossa_automatica.cpp).
+    void on_application_pause(bool paused) override;
 };

@@ -8,6 +8,12 @@ GameManager::attesa_giocata GameManager::perche_la_giocata_aspetta(giocata_local
     // The discard handler is a listener of the pile only during the local
     // turn, and the automatic move discards only after its draw: the
     // discard asks nothing of the turn.
+    // Online the turn passes only when the server takes the discard: until
+    // then the hand has played its last card of the turn.
+    if (in_corso.scarto_in_attesa_del_server) {
+        platform::log::write("scarto in attesa del server: la giocata aspetta");
+        return attesa_giocata::scarto_al_server;
+    }
     if (giocata != giocata_locale::scarto) {
         if (giocatore_attivo != 1) return attesa_giocata::non_di_turno;
         if (!giocatore_ha_pescato_o_raccolto) return attesa_giocata::prima_della_pesca;
@@ -36,6 +42,7 @@ bool GameManager::carta_aggiungibile_a_lista(const SceneObject& carta,
             platform::log::write("non puoi aggiungere carte in giocate avversario");
             return false;
         case attesa_giocata::carte_in_volo:
+        case attesa_giocata::scarto_al_server:
             return false;
         case attesa_giocata::nessuna:
             break;

@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "assets/asset_names.h"
+#include "online/chat_fumetto.h"
 #include "platform/layout.h"
 #include "platform/log.h"
 #include "platform/scene.h"
@@ -62,9 +64,11 @@ platform::Routine GameManager::appare_messaggio_cour(float ritardo, std::string 
     fumetto.rect().set_local_position({0, 0});
     if (fumetto.child_count() > 0) {
         if (auto* t = fumetto.child(0)->get_component<Text>()) {
-            // Chat lines come from other players: shown as typed, never as markup.
-            t->rich_text = false;
-            t->set_text(std::move(messaggio));
+            // Chat lines come from other players: shown as typed, never as
+            // markup, but for the chat's emoji.
+            t->rich_text = true;
+            t->sprites = online::foglio_emoji_chat();
+            t->set_text(online::testo_fumetto_chat(messaggio, assets::emoji_count));
         }
     }
     const platform::ObjectHandle fumetto_h(&fumetto);

@@ -3,6 +3,7 @@
 // before was settled; online the server hears of the new hand at 7 s.
 #include <string>
 
+#include "online/server_gioco.h"
 #include "platform/button.h"
 #include "platform/http.h"
 #include "platform/log.h"
@@ -23,7 +24,7 @@ platform::Routine GameManager::prepara_nuova_smazzata(std::string password) {
                                {"action", "6"},
                                {"players", numero_di_giocatori_totali == 4 ? "4" : "2"}};
     const platform::Pending<platform::HttpReply> richiesta =
-        platform::http::post_form(server_path + "/generate_deck.php", campi);
+        server_gioco::posta_modulo("generate_deck.php", campi);
     const platform::HttpReply risposta = co_await richiesta;
     if (risposta.ok())
         platform::log::write("prepara_nuova_smazzata notificato al server");

@@ -20,8 +20,13 @@ struct stato_smazzata {
     bool pescato_carta_generico = false;
     bool carta_effettivamente_pescata_da_generico = false;
 
+    // Online: the local discard is on its way to the server, whose
+    // acceptance passes the turn; until then no other play starts.
+    bool scarto_in_attesa_del_server = false;
+
     // A side has laid a burraco that counts for closing: 2 players sud or
-    // nord, 4 players the sud-nord pair (only from this device's melds).
+    // nord, 4 players the sud-nord pair (also from the partner's melds
+    // rebuilt online).
     bool burraco_sud_fatto = false;
     bool burraco_sud_nord_fatto = false;
     bool burraco_nord_fatto = false;

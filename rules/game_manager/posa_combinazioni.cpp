@@ -79,6 +79,7 @@ void GameManager::ottobre22_gestisci_aggiunta_carte_in_lista_btn(SceneObject& li
             // A raised card that still carries pot cards, or a meld's card on
             // its way out, would take cards into the meld that the hand
             // model keeps.
+        case attesa_giocata::scarto_al_server:
             return;
         case attesa_giocata::nessuna:
             break;

@@ -4,6 +4,7 @@
 
 #include "assets/plain_backgrounds.h"
 #include "menu/network_manager.h"
+#include "common/mazzo.h"
 #include "menu/panelsetting_script.h"
 #include "platform/layout.h"
 #include "platform/localisation.h"

@@ -399,7 +399,8 @@ TEST_F(PozzettoPunteggio, ScorePanelExitAndBackReturnToTheScoreList) {
         EXPECT_EQ(engine.scene().name(), "menu_scene");
         EXPECT_EQ(NetworkManager::openscorepanel, 1);
         EXPECT_FALSE(platform::push::in_app_messages_paused());
-        EXPECT_EQ(platform::log::contains("gameover: 1"), esci);
+        // The exit forfeits: against the computer that posts the computer's win.
+        EXPECT_EQ(platform::log::contains("partite vinte: 1000000"), esci);
         TearDown();
     }
 }
@@ -507,7 +508,8 @@ TEST_F(PozzettoPunteggio, SudTakesPotTwoAfterDiscardingItsLastCard) {
         EXPECT_EQ(c->rect().size(), gm.dimensione_carta_mano_giocatore);
     }
     EXPECT_TRUE(platform::log::contains("ottobre22_giocatore n: 1 ha_preso_pozzetto"));
-    EXPECT_NE(GameManager::giocatore_attivo, 1);  // the discard passed the turn
+    // Online the turn waits for the server's acceptance of the discard.
+    EXPECT_TRUE(gm.in_corso.scarto_in_attesa_del_server);
 
     // Sud holds its pot and pot 2 is empty: asking again moves nothing, and
     // nord gets no pot flag from an empty pot.

@@ -125,7 +125,8 @@ TEST_F(TimerTest, OnlineLocalExpiryMovesForThePlayerAndGivesFiveSeconds) {
     EXPECT_FALSE(GameManager::is_gameover);
     EXPECT_TRUE(timer().keepTime);
     EXPECT_NEAR(timer().endTime - static_cast<float>(engine.clock().time()), 5.0f, 0.15f);
-    EXPECT_EQ(righe_log("restart time per: 5"), 1);
+    // The automatic draw restarts it with 5 s, and so does the timer after it.
+    EXPECT_EQ(righe_log("restart time per: 5"), 2);
     // Five is below eleven: the tick was armed again at once.
     EXPECT_TRUE(timer().is_scheduled("suona_secondo"));
     EXPECT_FALSE(timer().invoca_tick);

@@ -54,6 +54,8 @@ class QuattroGiocatori : public TurniTest {
         SceneObject& c = *gm_->scena.carte_mano_giocatore_tavolo.child(0);
         tocca(c);
         tocca_pila();
+        // The turn passes when the server takes the discard.
+        attendi_server();
         engine.step_seconds(1);
     }
 };
@@ -188,6 +190,7 @@ TEST_F(QuattroGiocatori, PileOfSeveralCardsJoinsTheEndOfTheLocalHandInPileOrder)
     // The last card taken may go straight back.
     tocca(*mano->child(15));
     tocca_pila();
+    attendi_server();
     engine.step_seconds(1);
     EXPECT_EQ(nomi(&gm.scena.carte_in_terra_tavolo), std::vector<std::string>{pila.back()});
     turno_di(2);

@@ -4,11 +4,15 @@
 // headless clock runs the deal to its end.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/mazzo.h"
 #include "platform/button.h"
+#include "platform/http.h"
 #include "platform/image.h"
 #include "platform/input.h"
 #include "platform/layout.h"
@@ -16,6 +20,7 @@
 #include "table/dragable.h"
 #include "table/selectable_vek.h"
 #include "tests/table/mazzo_del_seme.h"
+#include "tests/table/server_finto.h"
 #include "tests/table/table_fixture.h"
 
 namespace table_test {
@@ -43,6 +48,12 @@ class TurniTest : public TableTest {
         GameManager::player2name = "Due";
         GameManager::player3name = "Tre";
         GameManager::player4name = "Quattro";
+        // Online the notices go to a server that takes them all.
+        if (!p.contro_computer) {
+            server_ = std::make_unique<server_finto>();
+            GameManager::server_path = server_->base();
+            engine.add_service_tick("http", platform::http::poll);
+        }
         GameManager& gm = carica({1080, 1920}, p.giocatori);
         gm_ = &gm;
         return gm;
@@ -97,8 +108,24 @@ class TurniTest : public TableTest {
     }
     void tocca_pila() { tocca_alto(gm_->scena.carte_in_terra_tavolo); }
 
+    // Frames, in real time too, until the server's replies have come back.
+    void attendi_server() {
+        const auto& coda = *gm_->partita_online.coda;
+        for (int i = 0; i < 5000 && (platform::http::in_flight() > 0 || coda.serviti < coda.emessi);
+             ++i) {
+            engine.step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    void TearDown() override {
+        platform::http::reset();
+        server_.reset();
+    }
+
     std::vector<std::string> mazzo_;
     GameManager* gm_ = nullptr;
+    std::unique_ptr<server_finto> server_;
 };
 
 }  // namespace table_test

@@ -286,8 +286,8 @@ TEST_F(TurniLocali, DiscardThatLeavesTwoCardsInTheStockEndsTheHand) {
     EXPECT_EQ(in_pila(), 2u);
 }
 
-// Online the discard does not pass the turn by itself: the accepted discard
-// notice does, and the opponent's moves are then polled.
+// Online the discard does not pass the turn by itself: the server's
+// acceptance of its notice does, and the opponent's moves are then polled.
 TEST_F(TurniLocali, OnlineTheAcceptedDiscardNoticePassesTheTurn) {
     GameManager& gm = avvia({2, 1, 1, false}, mazzo_del_seme(24));
     fine_distribuzione();
@@ -295,11 +295,14 @@ TEST_F(TurniLocali, OnlineTheAcceptedDiscardNoticePassesTheTurn) {
     engine.step_seconds(1);
     scarta(0);
     EXPECT_EQ(GameManager::giocatore_attivo, 1);
+    EXPECT_TRUE(gm.in_corso.scarto_in_attesa_del_server);
     EXPECT_FALSE(gm.is_scheduled("controlla_carte_avversario"));
-    engine.step();
+    attendi_server();
     EXPECT_EQ(GameManager::giocatore_attivo, 3);
+    EXPECT_FALSE(gm.in_corso.scarto_in_attesa_del_server);
     EXPECT_TRUE(gm.is_scheduled("controlla_carte_avversario"));
     EXPECT_FALSE(gm.in_corso.controlla_carte_avversario4_bloccato);
+    EXPECT_EQ(server_->post("notifica_mossa_al_server.php"), 2);  // the draw, the discard
 }
 
 // A drop on a meld panel is a play like the tap on the meld: only the local
