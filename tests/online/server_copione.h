@@ -1,0 +1,177 @@
+#pragma once
+// A game server that answers from a script the test writes: per script a
+// queue of replies (then a standing one), replies held back until the test
+// lets them go, and every post recorded with its fields in the order sent.
+// For the table's online behaviour at one device; the real server serves the
+// end-to-end tests.
+#include <httplib.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace online_test {
+
+struct post_ricevuto {
+    std::string script;
+    std::vector<std::pair<std::string, std::string>> campi;  // in the order sent
+    std::string segreto;                                     // the X-Burraco-Secret header
+
+    std::optional<std::string> campo(const std::string& nome) const {
+        for (const auto& [n, v] : campi)
+            if (n == nome) return v;
+        return std::nullopt;
+    }
+    std::vector<std::string> nomi() const {
+        std::vector<std::string> n;
+        for (const auto& c : campi) n.push_back(c.first);
+        return n;
+    }
+};
+
+class server_copione {
+  public:
+    server_copione() {
+        server_.Post(R"(/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
+            std::string script = req.matches[1];
+            std::unique_lock lock(mutex_);
+            posts_.push_back(
+                {script, campi_di(req.body), req.get_header_value("X-Burraco-Secret")});
+            if (trattenuti_.count(script) > 0) {
+                ++in_attesa_;
+                cambiato_.wait_for(lock, std::chrono::seconds(20),
+                                   [&] { return trattenuti_.count(script) == 0 || chiuso_; });
+                --in_attesa_;
+            }
+            std::string risposta = "ok";
+            auto& coda = code_[script];
+            if (!coda.empty()) {
+                risposta = coda.front();
+                coda.pop_front();
+            } else if (auto it = standing_.find(script); it != standing_.end()) {
+                risposta = it->second;
+            }
+            if (risposta == "<500>") {
+                res.status = 500;
+                res.set_content("trouble", "text/plain");
+                return;
+            }
+            res.set_content(risposta, "text/plain");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~server_copione() {
+        {
+            std::lock_guard lock(mutex_);
+            chiuso_ = true;
+        }
+        cambiato_.notify_all();
+        server_.stop();
+        thread_.join();
+    }
+
+    std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+    // The next replies of a script, then `sempre` for every later one ("ok"
+    // unless set). "<500>" answers with a server error.
+    void rispondi(const std::string& script, std::deque<std::string> prossime) {
+        std::lock_guard lock(mutex_);
+        code_[script] = std::move(prossime);
+    }
+    void rispondi_sempre(const std::string& script, std::string sempre) {
+        std::lock_guard lock(mutex_);
+        standing_[script] = std::move(sempre);
+    }
+    // Holds the script's replies until it is let go.
+    void trattieni(const std::string& script, bool si) {
+        {
+            std::lock_guard lock(mutex_);
+            if (si)
+                trattenuti_[script] = true;
+            else
+                trattenuti_.erase(script);
+        }
+        cambiato_.notify_all();
+    }
+    int in_attesa() {
+        std::lock_guard lock(mutex_);
+        return in_attesa_;
+    }
+
+    std::vector<post_ricevuto> posts(const std::string& script = "") {
+        std::lock_guard lock(mutex_);
+        std::vector<post_ricevuto> out;
+        for (const auto& p : posts_)
+            if (script.empty() || p.script == script) out.push_back(p);
+        return out;
+    }
+    void dimentica() {
+        std::lock_guard lock(mutex_);
+        posts_.clear();
+    }
+    // Back to a server that has heard nothing and answers "ok" to all.
+    void azzera() {
+        {
+            std::lock_guard lock(mutex_);
+            posts_.clear();
+            code_.clear();
+            standing_.clear();
+            trattenuti_.clear();
+        }
+        cambiato_.notify_all();
+    }
+
+  private:
+    static std::string decodifica(const std::string& s) {
+        std::string out;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            if (s[i] == '+') {
+                out += ' ';
+            } else if (s[i] == '%' && i + 2 < s.size()) {
+                out += static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16));
+                i += 2;
+            } else {
+                out += s[i];
+            }
+        }
+        return out;
+    }
+    static std::vector<std::pair<std::string, std::string>> campi_di(const std::string& body) {
+        std::vector<std::pair<std::string, std::string>> campi;
+        std::size_t inizio = 0;
+        while (inizio < body.size()) {
+            std::size_t fine = body.find('&', inizio);
+            if (fine == std::string::npos) fine = body.size();
+            const std::string coppia = body.substr(inizio, fine - inizio);
+            const std::size_t uguale = coppia.find('=');
+            campi.emplace_back(
+                decodifica(coppia.substr(0, uguale)),
+                uguale == std::string::npos ? "" : decodifica(coppia.substr(uguale + 1)));
+            inizio = fine + 1;
+        }
+        return campi;
+    }
+
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+    std::mutex mutex_;
+    std::condition_variable cambiato_;
+    std::vector<post_ricevuto> posts_;
+    std::map<std::string, std::deque<std::string>> code_;
+    std::map<std::string, std::string> standing_;
+    std::map<std::string, bool> trattenuti_;
+    int in_attesa_ = 0;
+    bool chiuso_ = false;
+};
+
+}  // namespace online_test
