@@ -130,7 +130,10 @@ std::optional<Match> match_or_table(Call& call, const std::string& password, int
 }
 
 void end_match(Call& call, const Match& m, int64_t code) {
-    if (m.ended == 0) {
+    // A device reports why its match ends (4, 5, 7) and then that it is over
+    // (2), on separate connections: the two can arrive either way round, and
+    // the reason is kept over the bare "over".
+    if (m.ended == 0 || (m.ended == 2 && code != 2)) {
         call.tx("UPDATE matches SET ended = $2, updated = $3 WHERE number = $1",
                 {m.number, code, call.now});
         call.tx("UPDATE results SET state = 2 WHERE match_number = $1 AND state = 1", {m.number});

@@ -158,7 +158,7 @@ TEST_F(PollDue, RepliesTheTableCannotFollowMoveNothingAndEndTheMatchIfTheyLast) 
         EXPECT_EQ(avviso(), g.frase("partita_fuori_sincrono"));
         EXPECT_FALSE(g.is_scheduled("controlla_carte_avversario"));
         rete();
-        EXPECT_EQ(azioni_riportate(), (std::vector<std::string>{"7", "2"}));
+        EXPECT_EQ(azioni_riportate(), (std::vector<std::string>{"2", "7"}));
         EXPECT_TRUE(fino_a([&] { return engine.scene().name() == "menu_scene"; }, 3));
         TearDown();
     }

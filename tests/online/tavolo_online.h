@@ -6,6 +6,7 @@
 // so game time alone decides what happens when.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -149,9 +150,12 @@ class TavoloOnline : public ::testing::Test {
         for (const auto& l : platform::log::lines()) n += l.find(frammento) != std::string::npos;
         return n;
     }
+    // The match reports' actions, sorted: the reports of one step travel
+    // apart and reach the server in any order.
     std::vector<std::string> azioni_riportate() {
         std::vector<std::string> a;
         for (const auto& p : server.posts("generate_deck.php")) a.push_back(*p.campo("action"));
+        std::sort(a.begin(), a.end());
         return a;
     }
 

@@ -199,6 +199,18 @@ TEST_P(MatchTest, AnAbandonReadsAbbandonoOnTheOtherDevice) {
               "abbandono");
 }
 
+// The reason and the "over" of one way out travel apart and may arrive the
+// other way round.
+TEST_P(MatchTest, AnAbandonReadsAbbandonoAlsoWhenTheMatchOverArrivesFirst) {
+    table_ = start_match();
+    ok("generate_deck.php", {{"password_game", table_}, {"action", "2"}, {"players", "2"}});
+    ok("generate_deck.php", {{"password_game", table_}, {"action", "7"}, {"players", "2"}});
+    ok("generate_deck.php", {{"password_game", table_}, {"action", "2"}, {"players", "2"}});
+    EXPECT_EQ(ok("controlla_gioco_avversario.php",
+                 {{"password_game", table_}, {"myid", "p2"}, {"numero_giocatori", "2"}}),
+              "abbandono");
+}
+
 TEST_P(MatchTest, FourPlayersPollTheMoverWithTheSidesMeldsAndFourChatParts) {
     table_ = start_match(4);
     draw("p2", 2, "2", 4);
