@@ -232,6 +232,11 @@ int main(int argc, char** argv) {
         }
         // Leave once this device owes the server nothing, and a moment later.
         if (finito && engine.clock().time() - finito_da > 1 && notifiche_consegnate(gm)) {
+#if BURRACO_HEADLESS_WINDOW
+            if (finestra != nullptr && ogni_foto > 0)
+                finestra->save_screenshot(std::filesystem::path(o.get("shots", ".")) /
+                                          (o.get("id") + "-fine.png"));
+#endif
             std::fflush(out);
             return 0;
         }

@@ -40,7 +40,8 @@ TEST_F(Uscite, TheAbandonButtonReportsSevenThenTwoOnlineAndNothingAgainstTheComp
             // Posted in one step, 7 first; they may reach the server either way round.
             EXPECT_EQ(azioni_riportate(), (std::vector<std::string>{"2", "7"}));
             for (const auto& r : reports) {
-                EXPECT_EQ(r.nomi(), (std::vector<std::string>{"password_game", "action", "players"}));
+                EXPECT_EQ(r.nomi(),
+                          (std::vector<std::string>{"password_game", "action", "players"}));
                 EXPECT_EQ(r.campo("players"), "2");
                 EXPECT_EQ(r.campo("password_game"), "tavolo_prova");
             }
@@ -130,10 +131,12 @@ TEST_F(Uscite, AScorePostWithoutAnOpponentLeavesItsFieldOut) {
     avanza(0.2);
     server.dimentica();
     g.start_routine(g.PostScores("Mario", 10, "01/02/2026 10:00:00", std::nullopt, 1, 2));
-    g.start_routine(g.PostScores("Mario", 10, "01/02/2026 10:00:00", std::string(), 1, 2));
+    g.start_routine(g.PostScores("Mario", 11, "01/02/2026 10:00:00", std::string(), 1, 2));
     avanza(0.2);
-    const auto score = server.posts("addscore.php");
+    auto score = server.posts("addscore.php");
     ASSERT_EQ(score.size(), 2u);
+    // The two travel apart: the score tells them apart.
+    if (score[0].campo("score") != "10") std::swap(score[0], score[1]);
     EXPECT_FALSE(score[0].campo("enemyname"));
     EXPECT_EQ(score[1].campo("enemyname"), "");
     EXPECT_EQ(NetworkManager::openscorepanel, 1);
