@@ -80,6 +80,7 @@ TEST_F(PollDue, DrawMeldsAndDiscardAreReplayedOneStepPerTickAndTheDiscardPassesT
 
 TEST_F(PollDue, ATickAsksNothingWhileTheLastQuestionWaitsForItsReply) {
     GameManager& g = nord_di_mano();
+    rete();
     const std::size_t prima = poll_inviati();
     server.trattieni(poll, true);
     avanza(10);

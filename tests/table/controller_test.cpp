@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "assets/plain_backgrounds.h"
-#include "menu/network_manager.h"
 #include "common/mazzo.h"
+#include "menu/network_manager.h"
 #include "menu/panelsetting_script.h"
 #include "platform/layout.h"
 #include "platform/localisation.h"
