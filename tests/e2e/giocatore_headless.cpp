@@ -3,6 +3,7 @@
 // Every process has its own data folder, so its own settings store with its
 // player id and secret; the clock runs at a fixed speed-up over real time,
 // the same for every process of a match. See usage() for the command line.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -183,15 +184,30 @@ int main(int argc, char** argv) {
     bool finito = false;  // the stop asked for, or the match's end
     double finito_da = 0;
 
+    double ritardo_massimo = 0;  // game seconds behind the shared clock, at worst
+    auto esci = [&](int codice) {
+        platform::log::write(
+            "ritardo massimo sull'orologio comune: " + std::to_string(ritardo_massimo) + " s");
+        std::fflush(out);
+        return codice;
+    };
     for (;;) {
-        if (adesso_reale(t0) > limite) return 4;
+        if (adesso_reale(t0) > limite) return esci(4);
         const double obiettivo = adesso_reale(t0) * speedup;
-        if (!o.finestra && engine.clock().time() >= obiettivo) {
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-            continue;
+        if (!o.finestra) {
+            const double indietro = obiettivo - engine.clock().time();
+            if (indietro <= 0) {
+                std::this_thread::sleep_for(std::chrono::microseconds(500));
+                continue;
+            }
+            ritardo_massimo = std::max(ritardo_massimo, indietro);
+            // The frames in which nothing happens are skipped, as long as
+            // none is later than the shared clock's.
+            engine.step_to_next_due(engine.clock().first_frame_at(obiettivo));
+        } else {
+            engine.step();
+            engine.backend().wait_for_next_frame();
         }
-        engine.step();
-        if (o.finestra) engine.backend().wait_for_next_frame();
 
         GameManager* gm = nullptr;
         if (engine.scene().name() == level1::nome_scena)
@@ -200,7 +216,7 @@ int main(int argc, char** argv) {
         if (gm == nullptr) {
             // Back in the menu: the way out the table took.
             cronaca.uscita(nullptr, pannello, ultimo_avviso);
-            return 3;
+            return esci(3);
         }
         const platform::SceneObject& w = gm->scena.panel_warning;
         if (w.active_self() && w.child_count() > 0)
@@ -237,8 +253,7 @@ int main(int argc, char** argv) {
                 finestra->save_screenshot(std::filesystem::path(o.get("shots", ".")) /
                                           (o.get("id") + "-fine.png"));
 #endif
-            std::fflush(out);
-            return 0;
+            return esci(0);
         }
     }
 }
