@@ -39,8 +39,8 @@ TEST_F(MossaAutomatica, APauseIsTakenOffTheRunningTurn) {
     struct Caso {
         double pausa;
         bool mano_finita;
-        double resta_dopo;    // the turn's time after the resume, none when moved
-        bool mossa;           // the automatic move followed
+        double resta_dopo;  // the turn's time after the resume, none when moved
+        bool mossa;         // the automatic move followed
         std::vector<std::string> azioni;
     };
     const Caso casi[] = {

@@ -87,9 +87,9 @@ TEST_F(PollDue, ATickAsksNothingWhileTheLastQuestionWaitsForItsReply) {
     EXPECT_EQ(poll_inviati(), prima + 1);
     EXPECT_TRUE(g.is_scheduled("controlla_carte_avversario"));
     server.trattieni(poll, false);
-    rete();
-    avanza(3.1);
-    EXPECT_EQ(poll_inviati(), prima + 2);
+    ASSERT_TRUE(fino_a([&] { return !g.partita_online.poll_in_attesa; }, 1));
+    // With the reply in, the next tick asks again.
+    EXPECT_TRUE(fino_a([&] { return poll_inviati() == prima + 2; }, 3.1));
     for (const auto& p : server.posts(poll))
         EXPECT_EQ(p.nomi(),
                   (std::vector<std::string>{"password_game", "myid", "numero_giocatori"}));

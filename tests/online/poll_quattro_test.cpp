@@ -23,7 +23,8 @@ class PollQuattro : public TavoloOnline {
     std::vector<std::string> nei_fumetti(const SceneObject& cornice) {
         std::vector<std::string> t;
         for (const auto& f : cornice.children())
-            for (const auto& r : f->child(0)->get_component<platform::Text>()->runs()) t.push_back(r.text);
+            for (const auto& r : f->child(0)->get_component<platform::Text>()->runs())
+                t.push_back(r.text);
         return t;
     }
 };
@@ -33,8 +34,8 @@ TEST_F(PollQuattro, AReplyForASeatNoLongerToMoveIsNotReplayed) {
     server.trattieni(poll, true);
     ASSERT_TRUE(fino_a([&] { return server.in_attesa() == 1; }, 6));
     const auto chiesta = server.posts(poll).back();
-    EXPECT_EQ(chiesta.nomi(), (std::vector<std::string>{"password_game", "myid", "giocatore_di_mano",
-                                                        "numero_giocatori"}));
+    EXPECT_EQ(chiesta.nomi(), (std::vector<std::string>{"password_game", "myid",
+                                                        "giocatore_di_mano", "numero_giocatori"}));
     EXPECT_EQ(chiesta.campo("giocatore_di_mano"), "1");
     // Est's discard has been replayed meanwhile: the turn is the local one.
     g.cambia_turno_giocatore();

@@ -80,8 +80,8 @@ TEST_F(Ricostruzione, NewMeldsAreMadeInTextOrderAndChangedOnesGetTheirNewCardsIn
     const std::vector<std::string> lunga = {"01_cuori_rosso", "13_cuori_rosso", "12_cuori_rosso",
                                             "11_cuori_rosso", "15_jolly1_blue"};
     SceneObject* tris_prima = g.scena.giocate_est_ovest.child(1);
-    e = ricostruisci(GameManager::lato_ricostruzione::nord_due_giocatori, testo(lunga) + testo(tris),
-                     primo);
+    e = ricostruisci(GameManager::lato_ricostruzione::nord_due_giocatori,
+                     testo(lunga) + testo(tris), primo);
     EXPECT_EQ(nomi(*g.scena.giocate_est_ovest.child(0)), lunga);
     ASSERT_EQ(e.richiamate.size(), 1u);
     EXPECT_EQ(e.richiamate[0], g.scena.giocate_est_ovest.child(0));
@@ -91,8 +91,8 @@ TEST_F(Ricostruzione, NewMeldsAreMadeInTextOrderAndChangedOnesGetTheirNewCardsIn
     const std::vector<std::string> con_dieci = {"01_cuori_rosso", "13_cuori_rosso",
                                                 "12_cuori_rosso", "11_cuori_rosso",
                                                 "10_cuori_rosso", "15_jolly1_blue"};
-    ricostruisci(GameManager::lato_ricostruzione::nord_due_giocatori, testo(con_dieci) + testo(tris),
-                 testo(lunga) + testo(tris));
+    ricostruisci(GameManager::lato_ricostruzione::nord_due_giocatori,
+                 testo(con_dieci) + testo(tris), testo(lunga) + testo(tris));
     EXPECT_EQ(nomi(*g.scena.giocate_est_ovest.child(0)), con_dieci);
 
     // An extra ";" changes no meld: nothing moves and no callback runs.
@@ -131,8 +131,9 @@ TEST_F(Ricostruzione, AMeldOfSevenIsClassifiedAndMarked) {
         ASSERT_EQ(g.scena.giocate_est_ovest.child_count(), 1u);
         SceneObject& l = *g.scena.giocate_est_ovest.child(0);
         const auto* z = l.get_component<dropzone_lista>();
-        EXPECT_EQ((std::array<bool, 3>{z->burraco_pulito, z->burraco_semipulito, z->burraco_sporco}),
-                  c.bandiere);
+        EXPECT_EQ(
+            (std::array<bool, 3>{z->burraco_pulito, z->burraco_semipulito, z->burraco_sporco}),
+            c.bandiere);
         std::vector<std::size_t> girate;
         for (std::size_t i = 0; i < l.child_count(); ++i)
             if (girata(*l.child(i))) girate.push_back(i);
@@ -159,7 +160,8 @@ TEST_F(Ricostruzione, FourPlayersThePartnersMeldsAreTheSidesAndTheOpponentsLandU
     EXPECT_EQ(carta.get_component<platform::Button>()->listener_count(), 1u);
 
     // Ovest lays a set, then est a second one for the same side.
-    const std::vector<std::string> di_ovest = {"11_fiori_rosso", "11_quadri_blue", "11_cuori_rosso"};
+    const std::vector<std::string> di_ovest = {"11_fiori_rosso", "11_quadri_blue",
+                                               "11_cuori_rosso"};
     const std::vector<std::string> di_est = {"12_fiori_rosso", "12_quadri_blue", "12_cuori_rosso"};
     for (int seat : {2, 4}) {
         SCOPED_TRACE(seat);

@@ -49,6 +49,7 @@ class server_copione {
                 cambiato_.wait_for(lock, std::chrono::seconds(20),
                                    [&] { return trattenuti_.count(script) == 0 || chiuso_; });
                 --in_attesa_;
+                cambiato_.notify_all();
             }
             std::string risposta = "ok";
             auto& coda = code_[script];
@@ -91,16 +92,17 @@ class server_copione {
         std::lock_guard lock(mutex_);
         standing_[script] = std::move(sempre);
     }
-    // Holds the script's replies until it is let go.
+    // Holds the script's replies until it is let go; letting go returns once
+    // the held replies are on their way.
     void trattieni(const std::string& script, bool si) {
-        {
-            std::lock_guard lock(mutex_);
-            if (si)
-                trattenuti_[script] = true;
-            else
-                trattenuti_.erase(script);
+        std::unique_lock lock(mutex_);
+        if (si) {
+            trattenuti_[script] = true;
+            return;
         }
+        trattenuti_.erase(script);
         cambiato_.notify_all();
+        cambiato_.wait_for(lock, std::chrono::seconds(20), [&] { return in_attesa_ == 0; });
     }
     int in_attesa() {
         std::lock_guard lock(mutex_);

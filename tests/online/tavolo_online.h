@@ -87,8 +87,12 @@ class TavoloOnline : public ::testing::Test {
     // Every request but the held ones has its reply: the wait is real time,
     // the game clock stands still meanwhile.
     void rete() {
-        for (int i = 0; i < 20000; ++i) {
-            if (platform::http::in_flight() <= static_cast<std::size_t>(server.in_attesa())) return;
+        const auto fine = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (platform::http::in_flight() > static_cast<std::size_t>(server.in_attesa())) {
+            if (std::chrono::steady_clock::now() > fine) {
+                ADD_FAILURE() << "no reply from the scripted server in 30 s";
+                return;
+            }
             platform::http::poll();
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
