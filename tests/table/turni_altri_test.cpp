@@ -216,7 +216,8 @@ TEST_F(QuattroGiocatori, PileTakenWhileTheLocalDiscardStillFliesTakesThatCardToo
         SceneObject& scartata = *gm.scena.carte_mano_giocatore_tavolo.child(0);
         tocca(scartata);
         tocca_pila();
-        engine.step();
+        // Online the turn passes with the server's acceptance.
+        attendi_server();
         ASSERT_EQ(GameManager::giocatore_attivo, c.seat);
         ASSERT_EQ(scartata.parent(), &gm.scena.carte_mano_giocatore_tavolo) << "landed already";
 

@@ -108,13 +108,19 @@ class TurniTest : public TableTest {
     }
     void tocca_pila() { tocca_alto(gm_->scena.carte_in_terra_tavolo); }
 
-    // Frames, in real time too, until the server's replies have come back.
+    // Frames until the notices have all had their replies: before each
+    // frame every request in flight gets its reply (real time passes, the
+    // game clock stands still), so the turn passes in as few frames as the
+    // notices need, whatever the machine's load.
     void attendi_server() {
         const auto& coda = *gm_->partita_online.coda;
-        for (int i = 0; i < 5000 && (platform::http::in_flight() > 0 || coda.serviti < coda.emessi);
+        for (int i = 0; i < 1000 && (platform::http::in_flight() > 0 || coda.serviti < coda.emessi);
              ++i) {
+            for (int k = 0; k < 200000 && platform::http::in_flight() > 0; ++k) {
+                platform::http::poll();
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            }
             engine.step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
 
