@@ -1,10 +1,11 @@
 #pragma once
 // The debug log: one logger for the process. Lines go to stderr (unless
-// muted) and the latest ones are kept in memory so tests can read what was
-// written. The memory copy is a bounded ring: at most max_kept_lines lines and
-// max_kept_bytes bytes (a longer line is cut to max_kept_line_bytes); the
+// muted), to the sink if one is set (the app's log file), and the latest ones
+// are kept in memory so tests can read what was written. The memory copy is a bounded ring: at most
+// max_kept_lines lines and max_kept_bytes bytes (a longer line is cut to max_kept_line_bytes); the
 // oldest lines go first.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,5 +26,8 @@ std::size_t kept_bytes();
 bool contains(std::string_view fragment);
 void reset();
 void set_echo(bool to_stderr);
+// Every line written from now on, as kept (a long line already cut), is also
+// handed to `sink`; an empty function sets none.
+void set_sink(std::function<void(std::string_view line)> sink);
 
 }  // namespace platform::log

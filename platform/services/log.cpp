@@ -1,6 +1,7 @@
 #include "platform/log.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace platform::log {
 namespace {
@@ -15,6 +16,10 @@ Store& store() {
 bool& echo() {
     static bool e = true;
     return e;
+}
+std::function<void(std::string_view)>& sink() {
+    static std::function<void(std::string_view)> s;
+    return s;
 }
 
 // Drops the oldest lines down to three quarters of each bound, so the copy
@@ -47,6 +52,7 @@ void write(std::string_view line) {
         s.lines.emplace_back(line);
     }
     s.bytes += s.lines.back().size();
+    if (sink()) sink()(s.lines.back());
     trim(s);
 }
 
@@ -69,6 +75,9 @@ void reset() {
 }
 void set_echo(bool to_stderr) {
     echo() = to_stderr;
+}
+void set_sink(std::function<void(std::string_view line)> s) {
+    sink() = std::move(s);
 }
 
 }  // namespace platform::log
