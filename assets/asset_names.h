@@ -87,15 +87,25 @@ inline std::string computer_avatar_file(int index) {
     return buf;
 }
 
-// The part sets a composed avatar is layered from, bottom layer first; every
-// part is a square picture of avatar_part_side, transparent around the part.
-inline constexpr std::array<std::string_view, 4> avatar_part_sets = {"body", "hairs", "kit",
-                                                                     "face"};
-inline constexpr int avatar_parts_per_set = 6;
+// The four folders a composed avatar is made from, each holding count
+// pictures named "<folder>_NN.png", listed in that (name) order. Every part is
+// a square picture of avatar_part_side, transparent around the part.
+struct AvatarPartFolder {
+    std::string_view name;
+    int count;
+};
+inline constexpr std::array<AvatarPartFolder, 4> avatar_part_folders = {
+    {{"Hairs", 12}, {"Faces", 10}, {"Bodies", 8}, {"Kits", 10}}};
 inline constexpr int avatar_part_side = 256;
 
-inline std::string avatar_part_file(std::string_view set, int index) {
-    return "avatars/parts/" + std::string(set) + "_" + std::to_string(index) + ".png";
+inline std::string avatar_part_folder(std::string_view folder) {
+    return "avatars/" + std::string(folder);
+}
+
+inline std::string avatar_part_file(std::string_view folder, int index) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "_%02d.png", index);
+    return avatar_part_folder(folder) + "/" + std::string(folder) + buf;
 }
 
 // Ranking badges, one per animal of the ranking table.

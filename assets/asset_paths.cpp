@@ -73,10 +73,9 @@ std::string computer_avatar_path(int index) {
     return join(computer_avatar_file(index));
 }
 
-std::string avatar_part_path(std::string_view set, int index) {
-    if (index < 0 || index >= avatar_parts_per_set) return {};
-    for (std::string_view known : avatar_part_sets)
-        if (known == set) return join(avatar_part_file(set, index));
+std::string avatar_part_folder_path(std::string_view folder) {
+    for (const AvatarPartFolder& known : avatar_part_folders)
+        if (known.name == folder) return join(avatar_part_folder(folder));
     return {};
 }
 

@@ -35,9 +35,8 @@ std::string sound_path(std::string_view name);
 std::vector<std::string_view> sound_names();
 // A computer player's fixed picture by index 0..30 (avatar_0 ... avatar_30).
 std::string computer_avatar_path(int index);
-// One part of a composed avatar: set "body", "hairs", "kit" or "face", index
-// 0..avatar_parts_per_set-1.
-std::string avatar_part_path(std::string_view set, int index);
+// A part folder of composed avatars: "Hairs", "Faces", "Bodies" or "Kits".
+std::string avatar_part_folder_path(std::string_view folder);
 // A ranking badge by animal name, e.g. "formica", "gorilla".
 std::string badge_path(std::string_view animal);
 // The sheet of the chat's emoji (see emoji_columns in asset_names.h).

@@ -5,6 +5,7 @@
 
 #include "lobby/Image_notification_item_multip_script.h"
 #include "menu/lingua_sistema.h"
+#include "menu/nameplayerpanel_script.h"
 #include "menu/nomi_avversari.h"
 #include "menu/servizi_tavolo.h"
 #include "platform/audio.h"
@@ -98,6 +99,7 @@ void NetworkManager::on_start() {
     // Every request to the game server takes its address from here.
     GameManager::server_path = server_path;
     GameManager::UseHScore = UseScore;
+    nameplayerpanel_script::server_path = server_path;
 
     const int scelto = platform::settings().get_int("sfondo_lastSelected", 0);
     sfondo_index = scelto;

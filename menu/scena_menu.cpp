@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "menu/nameplayerpanel_script.h"
 #include "menu/network_manager.h"
 #include "menu/pannello_impostazioni.h"
 #include "menu/risorse_menu.h"
@@ -23,15 +24,6 @@ namespace {
 using ui::TextAlign;
 
 constexpr const char* server_predefinito = "http://127.0.0.1:8080";
-
-// The profile's panel asks for the notification warning each time it shows.
-class apertura_profilo : public platform::Component {
-  protected:
-    void on_enabled() override {
-        if (NetworkManager::instance != nullptr)
-            NetworkManager::instance->privacy_control_notification_permission();
-    }
-};
 
 void al_tocco(SceneObject& o, std::function<void()> fn) {
     o.get_component<platform::Button>()->add_listener(std::move(fn));
@@ -142,6 +134,7 @@ void costruisci_scena(platform::Scene& scene) {
     if (nm.background1_portr == nullptr) nm.background1->color = {0.05f, 0.35f, 0.18f, 1};
 
     const menu_principale mp = costruisci_menu_principale(root);
+    mp.pannello.add_component<mainmenupanel_script>();
     SceneObject& presentazione = costruisci_presentazione(root);
 
     SceneObject& lobby = pannello_in_arrivo(root, "MultiPlayerPanel", "titolo_lobby");
@@ -151,8 +144,7 @@ void costruisci_scena(platform::Scene& scene) {
                                         {0.88f, 0.48f}, "menu_gioca", true, 38);
     al_tocco(singolo, [&nm] { nm.singlePlayer(""); });
 
-    SceneObject& profilo = pannello_in_arrivo(root, "NamePlayerPanel", "titolo_profilo");
-    profilo.add_component<apertura_profilo>();
+    SceneObject& profilo = costruisci_profilo(root, lobby);
     SceneObject& inviti = pannello_in_arrivo(root, "NotificationPanel", "titolo_sfide");
     SceneObject& righe_inviate = ui::riquadro(riquadro_di(inviti), "contentPanel_notification",
                                               {0.05f, 0.3f}, {0.95f, 0.36f});
@@ -212,7 +204,7 @@ void costruisci_scena(platform::Scene& scene) {
     SceneObject& m = mp.pannello;
     al_tocco(*m.find_child("Single_player_btn"), [&nm] { nm.singlePlayer(""); });
     const std::pair<const char*, SceneObject*> aperture[] = {
-        {"online_btn", &lobby},    {"profilo_btn", &profilo},   {"sfide_btn", &inviti},
+        {"online_btn", &profilo},  {"profilo_btn", &profilo},   {"sfide_btn", &inviti},
         {"amici_btn", &amici},     {"messaggi_btn", &messaggi}, {"punteggi_btn", &punteggi},
         {"record_btn", &record},   {"regole_btn", &regole},     {"impostazioni_btn", &impostazioni},
         {"privacy_btn", &privacy},

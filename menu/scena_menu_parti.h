@@ -49,5 +49,8 @@ SceneObject& costruisci_presentazione(SceneObject& root);
 // a back button (child "chiudi"), which hides it and shows the main menu.
 SceneObject& pannello_in_arrivo(SceneObject& root, std::string name, std::string titolo);
 SceneObject& costruisci_avviso_notifiche(SceneObject& root);
+// The profile panel "NamePlayerPanel" with the avatar composer; its confirm
+// opens `lobby`.
+SceneObject& costruisci_profilo(SceneObject& root, SceneObject& lobby);
 
 }  // namespace menu

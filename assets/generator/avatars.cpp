@@ -136,74 +136,6 @@ Canvas computer_avatar(int k) {
     return c;
 }
 
-// Part sets, drawn so that any body, hair, kit and face stack into one person.
-const float head_x = S / 2, head_y = S * 0.42f, head_r = S * 0.22f;
-
-Canvas body_part(int i) {
-    Canvas c(avatar_side, avatar_side);
-    const Colour skin = mix(rgb8(248, 218, 186), rgb8(96, 62, 40), i / 5.0f);
-    c.fill_rounded_rect(S * 0.18f, S * 0.72f, S * 0.82f, S * 1.1f, S * 0.16f, skin);
-    c.fill_rounded_rect(head_x - S * 0.07f, head_y, head_x + S * 0.07f, S * 0.78f, S * 0.03f, skin);
-    c.fill_circle(head_x, head_y, head_r, skin);
-    return c;
-}
-
-Canvas hairs_part(int i) {
-    Canvas c(avatar_side, avatar_side);
-    const std::array<Colour, 6> tones = {rgb8(40, 28, 20),  rgb8(110, 70, 36),   rgb8(214, 170, 90),
-                                         rgb8(160, 60, 30), rgb8(150, 150, 150), rgb8(20, 20, 24)};
-    const Colour hair = tones[static_cast<std::size_t>(i)];
-    switch (i % 3) {
-        case 0:  // short
-            c.fill_rounded_rect(head_x - head_r * 1.05f, head_y - head_r * 1.15f,
-                                head_x + head_r * 1.05f, head_y - head_r * 0.35f, head_r * 0.6f,
-                                hair);
-            break;
-        case 1:  // long
-            c.fill_rounded_rect(head_x - head_r * 1.15f, head_y - head_r * 1.15f,
-                                head_x + head_r * 1.15f, head_y + head_r * 1.2f, head_r * 0.7f,
-                                hair);
-            break;
-        default:  // curls
-            for (int k = 0; k < 7; ++k) {
-                const float a = 3.14159f * (1.0f + k / 6.0f);
-                c.fill_circle(head_x + std::cos(a) * head_r, head_y + std::sin(a) * head_r * 0.95f,
-                              head_r * 0.38f, hair);
-            }
-            break;
-    }
-    return c;
-}
-
-Canvas kit_part(int i) {
-    Canvas c(avatar_side, avatar_side);
-    const Colour cloth = hue(0.08f + i * 0.17f, 0.6f, 0.75f);
-    c.fill_rounded_rect(S * 0.16f, S * 0.8f, S * 0.84f, S * 1.1f, S * 0.14f, cloth);
-    if (i % 2 == 0)
-        fill_triangle(c, head_x - S * 0.08f, S * 0.8f, head_x + S * 0.08f, S * 0.8f, head_x,
-                      S * 0.9f, mix(cloth, white, 0.6f));
-    else
-        c.fill_rounded_rect(head_x - S * 0.02f, S * 0.8f, head_x + S * 0.02f, S, S * 0.01f,
-                            mix(cloth, ink, 0.5f));
-    return c;
-}
-
-Canvas face_part(int i) {
-    Canvas c(avatar_side, avatar_side);
-    eyes(c, head_x, head_y - head_r * 0.05f, head_r * 0.38f, head_r * (0.14f + 0.02f * (i % 3)));
-    if (i % 2 == 0) {
-        smile(c, head_x, head_y + head_r * 0.4f, head_r * 0.35f);
-    } else {
-        c.fill_rounded_rect(head_x - head_r * 0.3f, head_y + head_r * 0.45f, head_x + head_r * 0.3f,
-                            head_y + head_r * 0.58f, head_r * 0.06f, ink);
-    }
-    if (i >= 3)  // glasses
-        for (float dx : {-head_r * 0.38f, head_r * 0.38f})
-            c.stroke_circle(head_x + dx, head_y - head_r * 0.05f, head_r * 0.26f, head_r * 0.06f,
-                            ink);
-    return c;
-}
-
 // A ranking badge: a medal in its animal's colour with the animal's name.
 Canvas badge(Glyphs& glyphs, int i, std::string_view animal) {
     Canvas c(avatar_side, avatar_side);
@@ -233,12 +165,6 @@ bool write_avatars(Glyphs& glyphs, const std::string& out_dir) {
     };
     for (int k = 0; k < assets::computer_avatar_count; ++k)
         save(computer_avatar(k), assets::computer_avatar_file(k));
-    for (int i = 0; i < assets::avatar_parts_per_set; ++i) {
-        save(body_part(i), assets::avatar_part_file("body", i));
-        save(hairs_part(i), assets::avatar_part_file("hairs", i));
-        save(kit_part(i), assets::avatar_part_file("kit", i));
-        save(face_part(i), assets::avatar_part_file("face", i));
-    }
     for (std::size_t i = 0; i < assets::badge_names.size(); ++i)
         save(badge(glyphs, static_cast<int>(i), assets::badge_names[i]),
              assets::badge_file(assets::badge_names[i]));

@@ -14,6 +14,7 @@
 #include <future>
 #include <string>
 
+#include "avatar_parts.h"
 #include "avatars.h"
 #include "backgrounds.h"
 #include "cards.h"
@@ -33,8 +34,7 @@ int main(int argc, char** argv) {
     const std::string espeak = argc > 4 ? argv[4] : "";
 
     std::error_code ec;
-    for (const char* sub :
-         {"cards", "backgrounds", "audio", "avatars/parts", "animali", "chat", "menu"})
+    for (const char* sub : {"cards", "backgrounds", "audio", "avatars", "animali", "chat", "menu"})
         std::filesystem::create_directories(std::filesystem::path(out) / sub, ec);
 
     // Fonts and PNG writing need no video or audio device.
@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
     IMG_Init(IMG_INIT_PNG);
     // The three families share nothing; the fonts stay on this thread.
     auto wood = std::async(std::launch::async, gen::write_wood_backgrounds, std::cref(out));
+    auto parts = std::async(std::launch::async, gen::write_avatar_parts, std::cref(out));
     auto sounds =
         std::async(std::launch::async, gen::write_sounds, std::cref(out), std::cref(espeak));
     bool ok;
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     }
     TTF_Quit();
     ok = wood.get() && ok;
+    ok = parts.get() && ok;
     ok = sounds.get() && ok;
     IMG_Quit();
     SDL_Quit();
