@@ -1,6 +1,7 @@
 #pragma once
 // A game server on a loopback port for the menu's polls: it answers the
-// badge script and the desktop push script with replies the test sets, keeps
+// badge script, the desktop push script and the registration with replies
+// the test sets, keeps
 // every form it was sent, and can hold its replies back until the test lets
 // them go.
 #include <httplib.h>
@@ -43,6 +44,7 @@ class server_finto {
         };
         server_.Post("/getallnotification.php", gestore);
         server_.Post("/push_desktop.php", gestore);
+        server_.Post("/adduser.php", gestore);
         porta_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
