@@ -88,7 +88,10 @@ std::string nameplayerpanel_script::nome_filtrato(const std::string& value) {
         if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
             c == ' ' || c == '-')
             pulito += c;
-    return senza_spazi_ai_lati(pulito);
+    // The blank just typed between two words stays while the player types;
+    // the name is trimmed when it is confirmed.
+    const std::size_t inizio = pulito.find_first_not_of(' ');
+    return inizio == std::string::npos ? std::string() : pulito.substr(inizio);
 }
 
 void nameplayerpanel_script::on_created() {
@@ -196,7 +199,8 @@ void nameplayerpanel_script::registername() {
     }
     const std::string id = servizio_push::get_create_userID();
     PlayerID = id;
-    start_routine(PostUser(inputField != nullptr ? inputField->text() : std::string(), id));
+    start_routine(
+        PostUser(senza_spazi_ai_lati(inputField != nullptr ? inputField->text() : ""), id));
 }
 
 platform::Routine nameplayerpanel_script::PostUser(std::string new_username, std::string userID) {

@@ -69,8 +69,9 @@ class nameplayerpanel_script : public platform::Component {
     void DropdownValueChangedAge(platform::Dropdown& changeP);
     void DropdownValueChangedProvincia(platform::Dropdown& changeP);
     void DropdownValueChangedPaese(platform::Dropdown& changeP);
-    // The name filter: letters a-z and A-Z, digits, blanks and '-' stay; the
-    // confirm is enabled only while something is left.
+    // The name filter: letters a-z and A-Z, digits, blanks and '-' stay,
+    // without leading blanks; the confirm is enabled only while something is
+    // left. The confirm posts the name trimmed.
     void SetPlayerName(const std::string& value);
     static std::string nome_filtrato(const std::string& value);
     // The confirm: fixes the player id and registers the profile. A press

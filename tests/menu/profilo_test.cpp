@@ -60,14 +60,15 @@ TEST(ListeProfilo, HoldTheOptionsThatStoredAndPostedValuesDependOn) {
     EXPECT_EQ(*(montserrat + 1), "Montenegro");
 }
 
-TEST(FiltroNome, KeepsLettersDigitsBlanksAndHyphensTrimmed) {
+TEST(FiltroNome, KeepsLettersDigitsBlanksAndHyphensWithoutLeadingBlanks) {
     struct Caso {
         const char* scritto;
         const char* atteso;
     };
     const Caso casi[] = {
         {"Mario@Rossi!", "MarioRossi"},
-        {"  Anna-Maria 2 ", "Anna-Maria 2"},
+        {"  Anna-Maria 2", "Anna-Maria 2"},
+        {"Anna ", "Anna "},
         {"Jos\xc3\xa9", "Jos"},
         {"@!#", ""},
         {"a.b_c", "abc"},
@@ -91,6 +92,14 @@ TEST_F(ProfiloTest, TheNameInputIsFilteredAsTypedAndAnEmptyNameCannotBeConfirmed
     // A press on the disabled control sends nothing.
     conferma();
     EXPECT_FALSE(platform::settings().has_key("playerid_salvato"));
+
+    // Typed key by key, the blank between the words stays.
+    np.inputField->set_text("");
+    np.inputField->focus();
+    for (const char* c : {"M", "a", "r", "i", "o", " ", "R", "o", "s", "s", "i", "!", " "})
+        np.inputField->type(c);
+    EXPECT_EQ(np.inputField->text(), "Mario Rossi ");
+    EXPECT_TRUE(np.continue_btn->interactable);
 }
 
 TEST_F(ProfiloTest, WithNoStoredNameTheFormOffersUserAndDigits) {

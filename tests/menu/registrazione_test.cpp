@@ -134,7 +134,7 @@ TEST_F(RegistrazioneTest, ATakenNameShowsItsWarningStoresNothingAndCanBeChanged)
     EXPECT_EQ(salvato("PlayerName"), "<absent>");
     EXPECT_EQ(np.inputField->text(), "mario rossi");
 
-    np.inputField->set_text("Mario Bianchi");
+    np.inputField->set_text("Mario Bianchi ");
     conferma();
     EXPECT_EQ(testo_warning(), "");
     attendi();
