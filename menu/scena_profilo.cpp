@@ -66,7 +66,7 @@ avatar_creator_script& costruisci_composer(SceneObject& pannello) {
     SceneObject& schermo = ui::riquadro(pannello, "avatar_creator", {0, 0}, {1, 1});
     ui::sfondo(schermo, {0, 0, 0, 0.55f});
     SceneObject& box =
-        posto(schermo, "riquadro", {0.05f, 0.1f}, {0.95f, 0.9f}, {0.16f, 0.05f}, {0.84f, 0.95f});
+        posto(schermo, "riquadro", {0.05f, 0.1f}, {0.95f, 0.9f}, {0.1f, 0.04f}, {0.9f, 0.96f});
     ui::cornice(box);
     ui::etichetta(box, "titolo", {0, 0}, {1, 1}, "avatar_titolo", 50).bold = true;
     adatta(*box.find_child("titolo"), {0.05f, 0.9f}, {0.95f, 0.98f}, {0.05f, 0.87f},
@@ -74,7 +74,7 @@ avatar_creator_script& costruisci_composer(SceneObject& pannello) {
 
     auto& c = schermo.add_component<avatar_creator_script>();
     SceneObject& anteprima =
-        posto(box, "anteprima", {0.22f, 0.5f}, {0.78f, 0.88f}, {0.05f, 0.2f}, {0.45f, 0.85f});
+        posto(box, "anteprima", {0.22f, 0.5f}, {0.78f, 0.88f}, {0.05f, 0.22f}, {0.45f, 0.85f});
     // The four parts stacked as the composition lays them.
     platform::Image* strati[4];
     const char* nomi[4] = {"body_img", "hair_img", "kit_img", "face_img"};
@@ -122,13 +122,13 @@ avatar_creator_script& costruisci_composer(SceneObject& pannello) {
     }
 
     SceneObject& indietro =
-        ui::pulsante(box, "chiudi_avatar", {0, 0}, {1, 1}, "menu_indietro", false, 36);
-    adatta(indietro, {0.04f, 0.04f}, {0.34f, 0.12f}, {0.5f, 0.05f}, {0.64f, 0.17f});
+        ui::pulsante(box, "chiudi_avatar", {0, 0}, {1, 1}, "menu_indietro", false, 40);
+    adatta(indietro, {0.05f, 0.105f}, {0.48f, 0.165f}, {0.05f, 0.04f}, {0.24f, 0.18f});
     SceneObject& caso =
-        ui::pulsante(box, "casuale_avatar", {0, 0}, {1, 1}, "avatar_casuale", false, 36);
-    adatta(caso, {0.35f, 0.04f}, {0.65f, 0.12f}, {0.65f, 0.05f}, {0.8f, 0.17f});
-    SceneObject& ok = ui::pulsante(box, "ok_avatar", {0, 0}, {1, 1}, "avatar_conferma", true, 36);
-    adatta(ok, {0.66f, 0.04f}, {0.96f, 0.12f}, {0.81f, 0.05f}, {0.95f, 0.17f});
+        ui::pulsante(box, "casuale_avatar", {0, 0}, {1, 1}, "avatar_casuale", false, 40);
+    adatta(caso, {0.52f, 0.105f}, {0.95f, 0.165f}, {0.26f, 0.04f}, {0.45f, 0.18f});
+    SceneObject& ok = ui::pulsante(box, "ok_avatar", {0, 0}, {1, 1}, "avatar_conferma", true, 44);
+    adatta(ok, {0.2f, 0.025f}, {0.8f, 0.095f}, {0.55f, 0.04f}, {0.95f, 0.18f});
     SceneObject* s = &schermo;
     al_tocco(indietro, [s] { s->set_active(false); });
     al_tocco(caso, [composer] { composer->select_random(); });
