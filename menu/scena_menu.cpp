@@ -204,7 +204,7 @@ void costruisci_scena(platform::Scene& scene) {
     SceneObject& m = mp.pannello;
     al_tocco(*m.find_child("Single_player_btn"), [&nm] { nm.singlePlayer(""); });
     const std::pair<const char*, SceneObject*> aperture[] = {
-        {"online_btn", &profilo},  {"profilo_btn", &profilo},   {"sfide_btn", &inviti},
+        {"online_btn", &lobby},    {"profilo_btn", &profilo},   {"sfide_btn", &inviti},
         {"amici_btn", &amici},     {"messaggi_btn", &messaggi}, {"punteggi_btn", &punteggi},
         {"record_btn", &record},   {"regole_btn", &regole},     {"impostazioni_btn", &impostazioni},
         {"privacy_btn", &privacy},
