@@ -101,6 +101,10 @@ bool notifiche_consegnate(GameManager* gm) {
 
 int main(int argc, char** argv) {
     e2e::registra_copioni_di_base();
+    if (argc == 2 && std::string(argv[1]) == "--help") {
+        usage();
+        return 0;
+    }
     opzioni o;
     if (!leggi(argc, argv, o)) {
         usage();
@@ -157,6 +161,7 @@ int main(int argc, char** argv) {
         w.title = "Burraco - " + o.get("name");
         w.frame_seconds = (1.0 / 60.0) / speedup;
         w.sound = false;
+        w.keep_frames = o.v.count("shots") > 0;
         auto wb = platform::WindowBackend::create(w);
         if (!wb) return 65;
         finestra = wb.get();
