@@ -1,9 +1,11 @@
-// A whole online match, end to end: two burraco-giocatore processes with the
-// cycle tests' scripted player, against the real server on loopback behind
+// A whole online match, end to end: two burraco-giocatore processes whose
+// scripted players play as the computer would ("bravo"), against the real
+// server on loopback behind
 // the test proxy, from the lobby launch to the match's target (505). Beside
-// it, in the same run, the same scripted player's whole match against the
-// computer in one process (the reference): the ratio of game seconds per
-// turn is what the online turn costs in polls and replays. Also reported:
+// it, in the same run, the reference: a whole match of the cycle tests'
+// player against the computer in one process, whose game seconds per turn
+// set against the online ones tell what an online turn costs in polls and
+// replays. Also reported:
 // wall time, the speed-up each device kept, the requests per turn and the
 // devices' CPU seconds per game minute. The devices must agree after every
 // turn, or the benchmark fails.
@@ -25,6 +27,8 @@
 namespace {
 
 constexpr double speedup = 20;
+// Game seconds per turn of the reference, run first.
+double riferimento_per_turno = 0;
 
 double cpu_dei_figli() {
     rusage r{};
@@ -33,14 +37,43 @@ double cpu_dei_figli() {
            r.ru_stime.tv_usec / 1e6;
 }
 
+// The reference: the cycle tests' player against the computer, one
+// process, every frame stepped, game time only.
+void BM_ReferenceMatchAgainstTheComputer(benchmark::State& state) {
+    double turni = 0, secondi = 0;
+    std::uint64_t seme = 1;
+    for (auto _ : state) {
+        platform::reset_process_state();
+        platform::reset_services_for_tests("online_match_bench_reference");
+        platform::log::set_echo(false);
+        platform::Engine engine;
+        level1::registra_scena(engine);
+        menu::registra_scena(engine);
+        engine.set_screen_size({1080, 1920});
+        platform::random::seed(seme);
+        engine.load_scene(menu::nome_scena);
+        engine.step_seconds(0.6);
+        NetworkManager::instance->singlePlayer("");
+        table_test::partita_scriptata partita(engine, seme, false, 60 * 120);
+        const table_test::esito_partita e = partita.gioca(4 * 3600 * 60);
+        // Each local discard is one turn and the computer's reply another.
+        turni += 2.0 * e.turni;
+        secondi += static_cast<double>(e.frame) / 60;
+        ++seme;
+    }
+    riferimento_per_turno = turni > 0 ? secondi / turni : 0;
+    state.counters["game_s_per_turn"] = riferimento_per_turno;
+}
+BENCHMARK(BM_ReferenceMatchAgainstTheComputer)->Iterations(3)->Unit(benchmark::kSecond);
+
 void BM_OnlineMatchToItsEnd(benchmark::State& state) {
     for (auto _ : state) {
         const double cpu_prima = cpu_dei_figli();
         const auto t0 = std::chrono::steady_clock::now();
         e2e::regia r("online_match_bench", speedup);
         const std::string t = r.tavolo(2);
-        r.avvia("p1", "Anna", t, 1, 2, "gioca");
-        r.avvia("p2", "Bruno", t, 2, 2, "gioca");
+        r.avvia("p1", "Anna", t, 1, 2, "bravo");
+        r.avvia("p2", "Bruno", t, 2, 2, "bravo");
         if (!r.attendi_tutti(3600)) {
             state.SkipWithError("the match did not end in an hour");
             return;
@@ -67,39 +100,13 @@ void BM_OnlineMatchToItsEnd(benchmark::State& state) {
         state.counters["turns"] = turni;
         state.counters["wall_s"] = reale;
         state.counters["game_s_per_turn"] = turni > 0 ? gioco / turni : 0;
+        if (riferimento_per_turno > 0 && turni > 0)
+            state.counters["turn_ratio_to_reference"] = gioco / turni / riferimento_per_turno;
         state.counters["requests_per_turn"] = turni > 0 ? richieste / turni : 0;
         state.counters["device_cpu_s_per_game_min"] =
             (cpu_dei_figli() - cpu_prima) / 2 / (gioco / 60);
     }
 }
 BENCHMARK(BM_OnlineMatchToItsEnd)->Iterations(1)->Unit(benchmark::kSecond);
-
-// The reference: the same player against the computer, one process, every
-// frame stepped, game time only.
-void BM_ReferenceMatchAgainstTheComputer(benchmark::State& state) {
-    double turni = 0, secondi = 0;
-    std::uint64_t seme = 1;
-    for (auto _ : state) {
-        platform::reset_process_state();
-        platform::reset_services_for_tests("online_match_bench_reference");
-        platform::log::set_echo(false);
-        platform::Engine engine;
-        level1::registra_scena(engine);
-        menu::registra_scena(engine);
-        engine.set_screen_size({1080, 1920});
-        platform::random::seed(seme);
-        engine.load_scene(menu::nome_scena);
-        engine.step_seconds(0.6);
-        NetworkManager::instance->singlePlayer("");
-        table_test::partita_scriptata partita(engine, seme, false, 60 * 120);
-        const table_test::esito_partita e = partita.gioca(4 * 3600 * 60);
-        // Each local discard is one turn and the computer's reply another.
-        turni += 2.0 * e.turni;
-        secondi += static_cast<double>(e.frame) / 60;
-        ++seme;
-    }
-    state.counters["game_s_per_turn"] = turni > 0 ? secondi / turni : 0;
-}
-BENCHMARK(BM_ReferenceMatchAgainstTheComputer)->Iterations(3)->Unit(benchmark::kSecond);
 
 }  // namespace

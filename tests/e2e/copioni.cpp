@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "common/carta.h"
+#include "computer/decisione_pesca.h"
 #include "computer/passata_combinazioni.h"
+#include "computer/scelta_scarto.h"
 #include "platform/button.h"
 #include "platform/input.h"
 #include "platform/scene.h"
@@ -199,6 +201,184 @@ class giocatore : public copione {
     bool tentata_ = false;
 };
 
+// A player who plays as the computer would: it takes the pile when the
+// computer's draw rule would, runs the computer's whole melding pass
+// (extending its side's melds, then runs, sets, runs with a wild card), and
+// discards the card the computer would. Its side takes its pot and closes
+// hands, so a match reaches its target.
+class bravo : public copione {
+  public:
+    void frame(contesto_copione& c) override {
+        GameManager& gm = c.gm;
+        platform::SceneObject& mano = gm.scena.carte_mano_giocatore_tavolo;
+        const bool mio = GameManager::partita_puo_iniziare && GameManager::giocatore_attivo == 1 &&
+                         !gm.in_corso.smazzata_terminata && !gm.pozzetti.pozzetto_in_movimento &&
+                         !GameManager::is_gameover;
+        if (!mio) {
+            if (GameManager::giocatore_attivo != 1) cambia(c, fase::attesa);
+            return;
+        }
+        const double trascorso = c.engine.clock().time() - da_;
+        switch (fase_) {
+            case fase::attesa: {
+                const auto* b = gm.scena.btn_deck_tavolo.get_component<platform::Button>();
+                if (GameManager::giocatore_ha_pescato_o_raccolto) {
+                    inizia_passata(c);
+                    return;
+                }
+                if (!b->interactable || trascorso < 0.3) return;
+                carte_prima_ = mano.child_count();
+                const std::vector<carta> pila = carte_di(gm.scena.carte_in_terra_tavolo);
+                const auto giocate = combinazioni(gm.scena.giocate_sud_nord);
+                const computer::decisione_pesca d = computer::computer_pesca_o_raccoglie(
+                    pila, giocate, carte_di(mano), pozzetto_preso(gm), GameManager::burracoreale);
+                if (d.scelta == 1 && gm.scena.btn_presa_scarti_terra.active_self())
+                    tocca(c.engine, gm.scena.btn_presa_scarti_terra);
+                else
+                    tocca(c.engine, gm.scena.btn_deck_tavolo);
+                cambia(c, fase::pescato);
+                return;
+            }
+            case fase::pescato:
+                if (mano.child_count() <= carte_prima_ || trascorso < 0.8) return;
+                inizia_passata(c);
+                return;
+            case fase::passata: {
+                if (mano.child_count() != carte_viste_) {
+                    carte_viste_ = mano.child_count();
+                    cambia(c, fase::passata);
+                    return;
+                }
+                if (trascorso < 0.6 || mano.child_count() == 0 || !pronta(*mano.child(0))) return;
+                while (indice_fase_ < computer::fasi_passata.size()) {
+                    if (posa(c, computer::fasi_passata[indice_fase_])) {
+                        carte_prima_ = mano.child_count();
+                        cambia(c, fase::posata);
+                        return;
+                    }
+                    ++indice_fase_;
+                }
+                scegli_scarto(c);
+                return;
+            }
+            case fase::posata:
+                if (trascorso < 0.05 || alzate_ == 0) return;
+                tocca(c.engine, *bersaglio_.get(),
+                      /*anche_figli=*/bersaglio_.get() != &gm.scena.giocate_sud_nord);
+                alzate_ = 0;
+                cambia(c, fase::atterrata);
+                return;
+            case fase::atterrata:
+                if (trascorso < 2) return;
+                // Refused: that search has nothing more to lay.
+                if (mano.child_count() >= carte_prima_) ++indice_fase_;
+                abbassa_tutte(c);
+                cambia(c, fase::passata);
+                return;
+            case fase::alzata:
+                if (trascorso < 0.05) return;
+                if (scelta_ >= mano.child_count() || !alzata(*mano.child(scelta_))) {
+                    cambia(c, fase::passata);
+                    return;
+                }
+                carte_prima_ = mano.child_count();
+                tocca(c.engine, gm.scena.carte_in_terra_tavolo);
+                cambia(c, fase::scartata);
+                return;
+            case fase::scartata:
+                if (trascorso < 1.5 || mano.child_count() < carte_prima_ ||
+                    gm.in_corso.scarto_in_attesa_del_server)
+                    return;
+                // Refused: any other card.
+                abbassa_tutte(c);
+                ++rifiuti_;
+                cambia(c, fase::passata);
+                return;
+        }
+    }
+
+  private:
+    enum class fase { attesa, pescato, passata, posata, atterrata, alzata, scartata };
+
+    static std::vector<carta> carte_di(const platform::SceneObject& area) {
+        std::vector<carta> v;
+        for (const auto& k : area.children()) v.push_back(GameManager::carta_di(*k));
+        return v;
+    }
+    static std::vector<std::vector<carta>> combinazioni(const platform::SceneObject& area) {
+        std::vector<std::vector<carta>> v;
+        for (const auto& p : area.children()) v.push_back(carte_di(*p));
+        return v;
+    }
+    static bool pozzetto_preso(const GameManager& gm) {
+        return GameManager::numero_di_giocatori_totali == 4
+                   ? gm.pozzetti.giocatore_sud_nord_pozzetto_preso
+                   : gm.pozzetti.giocatore_sud_pozzetto_preso;
+    }
+    void cambia(contesto_copione& c, fase f) {
+        fase_ = f;
+        da_ = c.engine.clock().time();
+    }
+    void inizia_passata(contesto_copione& c) {
+        indice_fase_ = 0;
+        rifiuti_ = 0;
+        cambia(c, fase::passata);
+    }
+    void abbassa_tutte(contesto_copione& c) {
+        for (const auto& k : c.gm.scena.carte_mano_giocatore_tavolo.children())
+            if (alzata(*k)) tocca_carta(c.engine, *k);
+    }
+    // Raises the cards of the phase's first meld and aims at its panel or at
+    // the own meld area; false when the phase finds nothing to lay.
+    bool posa(contesto_copione& c, computer::fase_passata f) {
+        GameManager& gm = c.gm;
+        const platform::SceneObject& mano = gm.scena.carte_mano_giocatore_tavolo;
+        const std::vector<carta> carte = carte_di(mano);
+        const auto giocate = combinazioni(gm.scena.giocate_sud_nord);
+        computer::stato_nord stato{carte, pozzetto_preso(gm), false};
+        const computer::esito_ricerca r =
+            computer::cerca_nella_fase(f, stato, giocate, GameManager::burracoreale);
+        for (const computer::giocata_nord& g : r.giocate) {
+            const auto posti = computer::trova_carte_in_mano(carte, g.carte);
+            if (!posti) continue;
+            // With the pot taken the hand keeps a card to discard.
+            if (pozzetto_preso(gm) && carte.size() - posti->size() < 1) continue;
+            platform::SceneObject* bersaglio = &gm.scena.giocate_sud_nord;
+            if (g.lista_esistente) {
+                if (*g.lista_esistente >= gm.scena.giocate_sud_nord.child_count()) continue;
+                bersaglio = gm.scena.giocate_sud_nord.child(*g.lista_esistente);
+            }
+            for (std::size_t i : *posti) tocca_carta(c.engine, *mano.child(i));
+            alzate_ = posti->size();
+            bersaglio_ = platform::ObjectHandle(bersaglio);
+            return true;
+        }
+        return false;
+    }
+    void scegli_scarto(contesto_copione& c) {
+        GameManager& gm = c.gm;
+        const platform::SceneObject& mano = gm.scena.carte_mano_giocatore_tavolo;
+        const computer::scelta_scarto s = computer::computer_scarta_carta(
+            carte_di(mano), combinazioni(gm.scena.giocate_est_ovest), true, gm.pozzetti,
+            GameManager::burracoreale);
+        if (s.azione != computer::scelta_scarto::tipo::scarta) return;
+        scelta_ =
+            rifiuti_ == 0
+                ? s.indice
+                : static_cast<std::size_t>(c.caso.range(0, static_cast<int>(mano.child_count())));
+        if (scelta_ >= mano.child_count()) return;
+        tocca_carta(c.engine, *mano.child(scelta_));
+        cambia(c, fase::alzata);
+    }
+
+    fase fase_ = fase::attesa;
+    double da_ = 0;
+    std::size_t carte_prima_ = 0, carte_viste_ = 0, scelta_ = 0, alzate_ = 0;
+    std::size_t indice_fase_ = 0;
+    int rifiuti_ = 0;
+    platform::ObjectHandle bersaglio_;
+};
+
 // Idle on its first `turni` turns (always when none), then a player.
 class inerte : public copione {
   public:
@@ -263,6 +443,10 @@ void registra_copioni_di_base() {
     registra_copione("gioca", [](std::string_view a) -> std::unique_ptr<copione> {
         if (!a.empty()) return nullptr;
         return std::make_unique<giocatore>();
+    });
+    registra_copione("bravo", [](std::string_view a) -> std::unique_ptr<copione> {
+        if (!a.empty()) return nullptr;
+        return std::make_unique<bravo>();
     });
     registra_copione("inerte", [](std::string_view a) -> std::unique_ptr<copione> {
         if (a.empty()) return std::make_unique<inerte>(std::nullopt);

@@ -44,6 +44,8 @@ std::string nomi_copioni();
 // The built-in scripts:
 //   gioca            draws from the stock, lays a meld when the computer's own
 //                    search finds one, discards a random card;
+//   bravo            plays as the computer would (its draw rule, its whole
+//                    melding pass, its discard), so its side closes hands;
 //   inerte[:N]       does nothing on its first N turns (always without N), so
 //                    the table's automatic move plays for it; then plays;
 //   abbandona:N      plays N turns, then taps the abandon button.

@@ -67,7 +67,8 @@ bool cronaca::frame(GameManager& gm) {
                " primo=" + std::to_string(mover(gm)));
         return true;
     }
-    if (gm.in_corso.smazzata_terminata) {
+    // A hand that ends the match is settled too, but no next one begins.
+    if (gm.in_corso.smazzata_terminata || GameManager::is_gameover) {
         if (terminata_) return false;
         terminata_ = true;
         ++mani_finite_;
