@@ -189,6 +189,19 @@ TEST_F(Notifiche, ADiscardWaitsForTheReplyToTheDrawOfItsTurn) {
     (void)g;
 }
 
+TEST_F(Notifiche, AnAcceptedPotOnTheFlyKeepsTheTurn) {
+    GameManager& g = pescato();
+    server.dimentica();
+    SceneObject& nulla = g.object().create_child("nulla");
+    g.notifica_gioco_al_server(&nulla, 1);
+    EXPECT_FALSE(g.in_corso.scarto_in_attesa_del_server);
+    avanza(1);
+    const auto posts = server.posts(notifiche);
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].campo("scarto_a_terra"), "1");
+    EXPECT_EQ(GameManager::giocatore_attivo, 1);
+}
+
 TEST_F(Notifiche, AgainstTheComputerNothingIsPosted) {
     GameManager& g = avvia({.contro_computer = true});
     fine_distribuzione();
