@@ -189,6 +189,22 @@ TEST_F(Notifiche, ADiscardWaitsForTheReplyToTheDrawOfItsTurn) {
     (void)g;
 }
 
+// A discard still refused when its hand is over is not posted into the next
+// one, where the server would take it as that hand's.
+TEST_F(Notifiche, ADiscardOfAHandThatIsOverIsNotPostedAgain) {
+    GameManager& g = pescato();
+    server.dimentica();
+    server.rispondi_sempre(notifiche, "problema");
+    scarta(0);
+    avanza(2);
+    const std::size_t inviati = server.posts(notifiche).size();
+    ASSERT_GE(inviati, 2u);
+    ++g.smazzata;
+    avanza(10);
+    EXPECT_EQ(server.posts(notifiche).size(), inviati);
+    EXPECT_TRUE(platform::log::contains("la smazzata e' cambiata, non reinvio"));
+}
+
 TEST_F(Notifiche, AnAcceptedPotOnTheFlyKeepsTheTurn) {
     GameManager& g = pescato();
     server.dimentica();
