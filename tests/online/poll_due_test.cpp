@@ -78,6 +78,22 @@ TEST_F(PollDue, DrawMeldsAndDiscardAreReplayedOneStepPerTickAndTheDiscardPassesT
     EXPECT_EQ(poll_inviati(), chiesti);
 }
 
+// This device learns of nord's moves a poll late: each replayed move counts
+// nord's turn afresh, and only a nord that stops moving runs out of time.
+TEST_F(PollDue, ARemoteSeatThatMovesIsNotTakenForGoneButOneThatStopsIs) {
+    nord_di_mano();
+    avanza(18);
+    server.rispondi_sempre(poll, risposta("", "0*", "", "1"));
+    tick();
+    avanza(10);
+    EXPECT_FALSE(GameManager::is_gameover);
+    const double da = engine.clock().time();
+    ASSERT_TRUE(fino_a([] { return GameManager::is_gameover; }, 30));
+    EXPECT_GT(engine.clock().time() - da, 12);
+    rete();
+    EXPECT_EQ(azioni_riportate(), (std::vector<std::string>{"2", "5"}));
+}
+
 TEST_F(PollDue, ATickAsksNothingWhileTheLastQuestionWaitsForItsReply) {
     GameManager& g = nord_di_mano();
     rete();
