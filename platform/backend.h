@@ -84,6 +84,9 @@ class Backend {
     // that draws them may read them ahead, off the main thread and after its
     // first frame.
     virtual void prepare_pictures(const std::vector<PictureRef>& /*pictures*/) {}
+    // A scene is being loaded (the last one is gone, the new one not yet
+    // built): what only the last scene showed may be let go.
+    virtual void scene_loaded() {}
     // On while a text entry has the focus: the window takes text input (and
     // a phone shows its keyboard).
     virtual void set_text_input(bool /*on*/) {}

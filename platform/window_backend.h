@@ -67,6 +67,7 @@ class WindowBackend : public Backend {
     void wait_for_next_frame() override;
     bool real_time() const override { return true; }
     void prepare_pictures(const std::vector<PictureRef>& pictures) override;
+    void scene_loaded() override;
     void set_text_input(bool on) override;
     float text_width(const Text& style, std::string_view content) const override;
 

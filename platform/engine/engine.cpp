@@ -125,6 +125,7 @@ void Engine::perform_load(const std::string& name) {
     in_frame_ = was_in_frame;
 
     scene_ = std::move(next);
+    backend_->scene_loaded();
     log::write("scene " + name + " loaded");
     const SceneBuilder builder = it->second;
     builder(*scene_);

@@ -196,6 +196,13 @@ void WindowState::draw_list(const DrawList& list) {
     shown = true;
     texts->end_frame();
     if (frames_drawn % frames_between_texture_sweeps == 0) pictures->free_unused();
+    // Once the first frame of a scene is drawn, what only the last scene
+    // showed goes (its pictures are often kept for good by the code that
+    // loaded them, the textures need not be).
+    if (scene_just_loaded) {
+        scene_just_loaded = false;
+        pictures->let_go_of_last_scene();
+    }
 }
 
 }  // namespace platform

@@ -4,7 +4,6 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/log.h"
 
@@ -19,7 +18,10 @@ int mixer_volume(float volume) {
 }  // namespace
 
 std::unique_ptr<MixerAudioOutput> MixerAudioOutput::open(std::string& error) {
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // The device is asked for the format the game's sounds are made in, so
+    // that they play from their own samples, unconverted and uncopied; SDL
+    // converts for the hardware on the way out.
+    if (Mix_OpenAudio(sound_rate, AUDIO_S16SYS, sound_channels, 512) != 0) {
         error = Mix_GetError();
         return nullptr;
     }
@@ -42,13 +44,13 @@ MixerAudioOutput::~MixerAudioOutput() {
     Mix_CloseAudio();
 }
 
+bool MixerAudioOutput::plays_as_it_is(const AudioClip& clip) const {
+    return format_ == AUDIO_S16SYS && channels_ == clip.channels && frequency_ == clip.sample_rate;
+}
+
 bool MixerAudioOutput::convert(const AudioClip& clip, std::vector<unsigned char>& out) const {
     const auto* in = reinterpret_cast<const unsigned char*>(clip.samples.data());
     const std::size_t in_bytes = clip.samples.size() * sizeof(std::int16_t);
-    if (format_ == AUDIO_S16SYS && channels_ == clip.channels && frequency_ == clip.sample_rate) {
-        out.assign(in, in + in_bytes);
-        return true;
-    }
     SDL_AudioStream* stream =
         SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(clip.channels), clip.sample_rate,
                            format_, static_cast<Uint8>(channels_), frequency_);
@@ -88,23 +90,26 @@ bool MixerAudioOutput::convert(const AudioClip& clip, std::vector<unsigned char>
 
 Mix_Chunk* MixerAudioOutput::chunk_for(const AudioClipRef& clip) {
     auto it = chunks_.find(clip.get());
-    if (it != chunks_.end()) {
-        const auto& held = it->second.clip;
-        if (!held.expired() && !held.owner_before(clip) && !clip.owner_before(held)) {
-            return it->second.chunk;
-        }
-        free_chunk(it->second);
-        chunks_.erase(it);
-    }
+    if (it != chunks_.end()) return it->second.chunk;  // held: its address is its own
     if (clip->samples.empty() || clip->channels <= 0 || clip->sample_rate <= 0) return nullptr;
 
     Chunk c;
     c.clip = clip;
-    if (!convert(*clip, c.bytes)) {
-        log::write("clip " + clip->name + " not played: " + SDL_GetError());
-        return nullptr;
+    Uint8* data = nullptr;
+    std::size_t bytes = 0;
+    if (plays_as_it_is(*clip)) {
+        // The mixer only reads a chunk's samples; the clip stays while the chunk does.
+        data = const_cast<Uint8*>(reinterpret_cast<const Uint8*>(clip->samples.data()));
+        bytes = clip->samples.size() * sizeof(std::int16_t);
+    } else {
+        if (!convert(*clip, c.bytes)) {
+            log::write("clip " + clip->name + " not played: " + SDL_GetError());
+            return nullptr;
+        }
+        data = c.bytes.data();
+        bytes = c.bytes.size();
     }
-    c.chunk = Mix_QuickLoad_RAW(c.bytes.data(), static_cast<Uint32>(c.bytes.size()));
+    c.chunk = Mix_QuickLoad_RAW(data, static_cast<Uint32>(bytes));
     if (c.chunk == nullptr) {
         log::write("clip " + clip->name + " not played: " + Mix_GetError());
         return nullptr;
@@ -164,7 +169,8 @@ bool MixerAudioOutput::is_playing(int voice) const {
 
 void MixerAudioOutput::update(double /*now*/) {
     for (auto it = chunks_.begin(); it != chunks_.end();) {
-        if (it->second.clip.expired()) {
+        // Only this cache still holds the clip: nobody can play it again.
+        if (it->second.clip.use_count() == 1) {
             free_chunk(it->second);
             it = chunks_.erase(it);
         } else {

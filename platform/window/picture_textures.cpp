@@ -93,6 +93,7 @@ void PictureTextures::request(const PictureRef& picture, Vec2 pixels_per_unit) {
         e = &entries_[picture.get()];
         e->picture = picture;
     }
+    e->scene = scene_;
     if (e->failed || big_enough(*e, width, height)) return;
     e->job = decoder_->submit(picture, width, height);
 }
@@ -120,6 +121,20 @@ SDL_Texture* PictureTextures::get(const PictureRef& picture, Vec2 pixels_per_uni
 void PictureTextures::upload_finished() {
     for (auto& [key, e] : entries_) {
         if (e.job && decoder_->done(*e.job)) upload(e);
+    }
+}
+
+void PictureTextures::let_go_of_last_scene() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        Entry& e = it->second;
+        const auto picture = e.picture.lock();
+        const bool from_file = picture && picture->file && picture->rgba.empty();
+        if (from_file && e.scene != scene_) {
+            if (e.texture != nullptr) SDL_DestroyTexture(e.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 // the decoded pixels are dropped once the texture is made. A frame that
 // draws such a picture before its job is done waits for it.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -37,6 +38,12 @@ class PictureTextures {
     void upload_finished();
     // Frees the textures whose pictures are gone.
     void free_unused();
+    // A new scene: from now on drawing or asking for a picture marks it as
+    // the new scene's. let_go_of_last_scene() then frees the textures of
+    // pictures kept as their files that only the last scene used: they are
+    // read again if they are shown again.
+    void new_scene() { ++scene_; }
+    void let_go_of_last_scene();
     // Forgets every texture (the renderer lost them); pictures kept as files
     // are decoded again when next drawn.
     void clear();
@@ -56,6 +63,7 @@ class PictureTextures {
         int height = 0;
         PictureDecoder::JobRef job;  // a decode in flight
         bool failed = false;         // logged once; never drawn
+        std::uint64_t scene = 0;     // the last scene that drew or asked for it
     };
     // The live entry of the picture, or null (a stale one is dropped).
     Entry* find(const PictureRef& picture);
@@ -67,6 +75,7 @@ class PictureTextures {
     SDL_Renderer* renderer_;
     PictureDecoder* decoder_;
     std::unordered_map<const Picture*, Entry> entries_;
+    std::uint64_t scene_ = 0;
 };
 
 }  // namespace platform

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <future>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <thread>
 
 #include "platform/log.h"
@@ -177,6 +180,12 @@ Vec2 WindowState::to_logical(float window_x, float window_y) const {
 }
 
 std::unique_ptr<WindowBackend> WindowBackend::create(const WindowOptions& options) {
+#if defined(__GLIBC__)
+    // Large buffers (decoded pictures, texts' surfaces) go back to the system
+    // when freed. Left alone, glibc raises this threshold to the largest
+    // buffer freed so far and keeps later ones in the heap, resident.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Touches arrive as finger events; without this they would also come as mouse events.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -455,6 +464,11 @@ void WindowBackend::present() {
         s.first_frame_unix_ns = process_stats::unix_time_ns();
         after_first_frame(s);
     }
+}
+
+void WindowBackend::scene_loaded() {
+    state_->pictures->new_scene();
+    state_->scene_just_loaded = true;
 }
 
 void WindowBackend::prepare_pictures(const std::vector<PictureRef>& pictures) {

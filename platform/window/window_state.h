@@ -55,6 +55,7 @@ struct WindowState {
     // Pictures to read ahead once the first frame is on screen.
     std::vector<PictureRef> prepare_after_first_frame;
     bool first_frame_presented = false;
+    bool scene_just_loaded = false;  // the next drawn frame is a new scene's first
     std::int64_t first_frame_unix_ns = 0;
     std::unique_ptr<TextTextures> texts;
     std::unique_ptr<MixerAudioOutput> mixer;

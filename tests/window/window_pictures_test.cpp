@@ -135,6 +135,47 @@ TEST_F(WindowTest, PicturesKeptAsFilesDrawAsTheirPixelsAndAgainAfterALostRendere
     EXPECT_EQ(view->stats().pictures_decoding, 0u);
 }
 
+// A new scene lets go of the textures of pictures kept as files that only
+// the last one showed, and keeps those it shows or asked to be read ahead.
+TEST_F(WindowTest, ANewSceneLetsGoOfTheLastScenesPicturesKeptAsFiles) {
+    open(0.5f);
+    const PictureRef menu_only = png::open_file(assets::card_face_path(1)).picture;
+    const PictureRef both = png::open_file(assets::card_face_path(2)).picture;
+    const PictureRef ahead = png::open_file(assets::card_face_path(3)).picture;
+    const PictureRef in_memory = png::load_file(assets::card_face_path(4)).picture;
+    auto card = [&](Scene& s, const char* name, const PictureRef& p, float x) {
+        SceneObject& o = s.create(name);
+        o.rect().set_anchors({0, 0}, {0, 0});
+        o.rect().anchored_position = {x, 400};
+        o.rect().size_delta = {108, 157};
+        o.add_component<Image>().picture = p;
+    };
+    engine->register_scene("menu", [&](Scene& s) {
+        card(s, "a", menu_only, 100);
+        card(s, "b", both, 300);
+        card(s, "c", in_memory, 500);
+    });
+    engine->register_scene("table", [&](Scene& s) {
+        card(s, "b", both, 300);
+        engine->backend().prepare_pictures({ahead});
+    });
+    engine->load_scene("menu");
+    engine->step();
+    EXPECT_EQ(view->stats().picture_textures, 3u);
+    engine->load_scene("table");
+    engine->step();
+    for (int i = 0; i < 30 && view->stats().pictures_decoding > 0; ++i) {
+        SDL_Delay(10);
+        engine->step();
+    }
+    // Both scenes' card, the one read ahead, and the one in memory.
+    EXPECT_EQ(view->stats().picture_textures, 3u);
+    engine->load_scene("menu");
+    engine->step();
+    // The menu's own read again, the one read ahead for the table gone.
+    EXPECT_EQ(view->stats().picture_textures, 3u);
+}
+
 // The faces and backs are kept as their files and read at the size cards
 // are drawn; the same table with every such picture decoded whole, as it
 // was drawn before, differs only where the resampling shows.
