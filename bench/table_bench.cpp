@@ -1,7 +1,8 @@
 // One headless frame of the table scene with 108 card objects on it: the
 // match against the computer is launched and dealt, its timed work is then
 // stopped so every measured frame sees the same table, and cards are added
-// to the melds until 108 card objects lie on the table.
+// to the melds until 108 card objects lie on the table. The counters say what
+// the last frame drew, so a table that left its scene would show.
 #include <benchmark/benchmark.h>
 
 #include "menu/network_manager.h"
@@ -15,6 +16,7 @@
 #include "table/game_manager.h"
 #include "table/level1_scene.h"
 #include "table/selectable_vek.h"
+#include "table/timer_game_script.h"
 
 namespace {
 
@@ -25,6 +27,9 @@ void ferma_il_tempo(Scene& scene) {
         c->stop_all_routines();
         c->cancel_all_scheduled();
     }
+    // A turn timer left running gives up the match for the local player
+    // after its seconds, and the measured frames would be the menu's.
+    if (auto* timer = scene.find_component<timer_game_script>(true)) timer->stopTime();
 }
 
 void BM_TableFrame108Cards(benchmark::State& state) {
