@@ -11,8 +11,9 @@ constexpr int bonus_chiusura = 100;
 constexpr int penale_pozzetto = 100;
 
 // Names on the sheet are blue and bold.
-std::string intestazione(const std::string& nome) {
-    return "<color=#0000ffff><b>" + nome + "</b></color>";
+std::string intestazione(const std::string& nome, const testi_punteggio& testi) {
+    const std::string mostrato = testi.nome_nel_foglio ? testi.nome_nel_foglio(nome) : nome;
+    return "<color=#0000ffff><b>" + mostrato + "</b></color>";
 }
 
 int punti_in_mano(const std::vector<int>& valori) {
@@ -57,7 +58,7 @@ void righe_totali(std::string& t, const conto_lato& c, const testi_punteggio& te
 
 void blocco_chiusura(std::string& t, const std::string& nome, bool primo, const conto_lato& c,
                      const testi_punteggio& testi) {
-    t += (primo ? "" : "\n\n") + intestazione(nome);
+    t += (primo ? "" : "\n\n") + intestazione(nome, testi);
     t += "\n\n" + testi.punti_in_terra + ": " + std::to_string(c.punti_in_terra);
     // Not a phrase: the same Italian line in every language.
     if (c.chiusura) t += "\nChiusura: 100 punti ";
@@ -68,7 +69,7 @@ void blocco_chiusura(std::string& t, const std::string& nome, bool primo, const 
 
 void blocco_fine_carte(std::string& t, const std::string& nome, bool primo, const conto_lato& c,
                        const testi_punteggio& testi) {
-    t += (primo ? "" : "\n\n") + intestazione(nome);
+    t += (primo ? "" : "\n\n") + intestazione(nome, testi);
     t += "\n" + testi.punti_in_terra + ": " + std::to_string(c.punti_in_terra);
     if (c.mancato_pozzetto) t += "\n" + testi.mancato_pozzetto + (primo ? " -100" : ": -100");
     righe_totali(t, c, testi);

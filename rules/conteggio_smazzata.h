@@ -4,8 +4,10 @@
 // follow it. One routine for a hand closed by a seat, one for a hand ended by
 // the exhausted stock. "sud" is always the own side (sud, or the sud-nord
 // pair) and "nord" the other side (nord, or the est-ovest pair).
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rules {
@@ -25,6 +27,9 @@ struct testi_punteggio {
     std::string carte_nel_mazzo_esaurite_str;
     std::string hai_vinto_str;
     std::string hai_perso_str;
+    // A name as the sheet's markup must hold it to show it as it is (names
+    // come from other players); none leaves names as they are.
+    std::function<std::string(std::string_view)> nome_nel_foglio;
 };
 
 // The names the sheet, the title and the history record use.

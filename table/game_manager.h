@@ -275,6 +275,9 @@ class GameManager : public platform::Component {
     void set_image_avatar_giocatore();
 
     // -- Seating and first mover (prima_smazzata.cpp) --
+    // The local player's name at the table: the profile's, or "Tu" while
+    // there is none.
+    static std::string nome_giocatore_mostrato();
     int giocatore_attivo_calcola(int posiz_tavolo) const;
     void cambia_turno_mazziere(int spostamento);
     static std::string individua_animale(int punti);
@@ -415,6 +418,13 @@ class GameManager : public platform::Component {
     // -- Screen layout and meld columns (layout_tavolo.cpp, riduci_liste.cpp) --
     void cambia_orientamento_device();
     Routine aggiorna_spazio_griglie();
+    // The scene's own pieces for the orientation (disposizione_scena.cpp):
+    // the hand in its strip and the button bar, the stock's button, the pots,
+    // the discard row's start, the score bar and the meld areas' grounds.
+    void disponi_scena(bool orizzontale);
+    void allinea_fondi_giocate();
+    // The side's name on each meld area's ground.
+    void nomina_lati_giocate();
     Routine dicembre_riduci_lista_cour(platform::ObjectHandle lista);
 
     // =====================================================================

@@ -40,46 +40,6 @@ void spazia_area_giocate(SceneObject& area, float& spazio_griglia) {
     spazio_griglia = n >= 4 ? (W - 50 - w * n) / (n - 1) : (W - w * n) / n;
     if (auto* fila = area.get_component<platform::RowLayout>()) fila->spacing = spazio_griglia;
 }
-// Share of the strip's width that the button bar takes in landscape.
-constexpr float quota_barra = 0.18f;
-
-// The local hand's strip: in portrait the button bar sits in the band just
-// above it, five slots in a row (the share button's slot stays free while it
-// is hidden); in landscape there is no such band (the stock reaches down into
-// the strip), so the bar takes the strip's right end as two rows of three and
-// the hand area stops short of it by one hand card, which is how far the last
-// overlapped card runs past the area.
-void sistema_striscia(SceneObject& mano, SceneObject& barra, float carta_mano, bool orizzontale) {
-    platform::RectTransform& m = mano.rect();
-    if (orizzontale) {
-        barra.rect().set_anchors({1 - quota_barra, 0}, {1, 1});
-        m.set_anchors({0, 0}, {1 - quota_barra, 1});
-        m.size_delta = {-carta_mano, 0};
-    } else {
-        barra.rect().set_anchors({0, 1}, {1, 1.25f});
-        m.set_anchors({0, 0}, {1, 1});
-        m.size_delta = {0, 0};
-    }
-    // The area's left edge stays on the strip's.
-    m.anchored_position = {m.pivot.x * m.size_delta.x, 0};
-
-    // Landscape slots by child: abandon, chat, sort on top; share and
-    // settings below, settings in the corner.
-    constexpr int colonna[] = {0, 1, 2, 1, 2};
-    constexpr int riga[] = {0, 0, 0, 1, 1};
-    const std::size_t n = std::min<std::size_t>(barra.child_count(), 5);
-    for (std::size_t i = 0; i < n; ++i) {
-        platform::RectTransform& r = barra.child(i)->rect();
-        const float k = static_cast<float>(i);
-        if (orizzontale) {
-            const float x = static_cast<float>(colonna[i]) / 3;
-            const float y = riga[i] == 0 ? 0.5f : 0;
-            r.set_anchors({x + 0.02f, y + 0.05f}, {x + 1.0f / 3 - 0.02f, y + 0.45f});
-        } else {
-            r.set_anchors({0.2f * k, 0.05f}, {0.2f * k + (i + 1 == n ? 0.2f : 0.19f), 0.95f});
-        }
-    }
-}
 // The meld areas reach up over nord's hand in landscape; their melds start
 // below it, so nord's cards never hide the top cards of a meld.
 void sotto_nord(SceneObject& area, const SceneObject& nord) {
@@ -92,10 +52,11 @@ void sotto_nord(SceneObject& area, const SceneObject& nord) {
 
 platform::Routine GameManager::aggiorna_spazio_griglie() {
     co_await platform::wait_seconds(0.5);
+    // The scene's own pieces first, so that the hands are spaced in their
+    // new areas; again below, once the regions have their boxes.
     {
         const Vec2 schermo = engine()->screen_size();
-        sistema_striscia(scena.carte_mano_giocatore_tavolo, *scena.abbandona_btn.parent(),
-                         card_width * scala_carta_giocatore_x, schermo.x > schermo.y);
+        disponi_scena(schermo.x > schermo.y);
     }
     rimoduliamo_spazio_carte_giocatore();
     rimoduliamo_spazio_carte_nord();
@@ -126,6 +87,7 @@ platform::Routine GameManager::aggiorna_spazio_griglie() {
         angolo_alto(scena.carte_in_terra_tavolo, {0.85f, 0.33f});
         angolo_alto(scena.btn_presa_scarti_terra, {0.85f, 0.33f});
     }
+    disponi_scena(orizzontale);
 
     if (scena.carte_in_terra_tavolo.child_count() > 0) {
         const float w = scena.carte_in_terra_tavolo.child(0)->rect().size().x;

@@ -2,6 +2,7 @@
 // dealer-choice square. Anchor boxes are fractions of the screen (the play
 // area covers it) and start as the portrait layout; the table re-lays them
 // when the screen turns.
+#include "platform/clip_rect.h"
 #include "platform/layout.h"
 #include "table/dropzone.h"
 #include "table/game_manager.h"
@@ -32,19 +33,45 @@ SceneObject& area_mano(SceneObject& campo, std::string name, Vec2 min, Vec2 max,
 
 SceneObject& area_giocate(SceneObject& campo, std::string name, Vec2 min, Vec2 max) {
     SceneObject& o = riquadro(campo, std::move(name), min, max);
-    sfondo(o, {1, 1, 1, 0.05f});
+    // Clear: the side's ground below it shows through (fondo_giocate).
+    sfondo(o, {1, 1, 1, 0.0f});
     // The own area's button lays a new meld; both take the same shape.
     o.add_component<platform::Button>();
     auto& fila = o.add_component<platform::RowLayout>();
     fila.spacing = 10;
     fila.padding = {10, 10, 10, 10};
     fila.child_alignment = platform::ChildAlignment::upper_left;
+    // A side's melds show inside its own area only: a burraco's sideways
+    // marker, or the last meld of a full row, is cut at the area's edge
+    // instead of reaching into the other side's.
+    o.add_component<platform::ClipRect>();
     return o;
+}
+
+// The ground of a side's meld area, drawn under it and kept on its box by
+// the layout: the side's own tint, a frame in the side's colour and the
+// side's name along its lower edge, so the two sides tell apart at a glance.
+platform::Text& fondo_giocate(SceneObject& campo, std::string name, Vec2 min, Vec2 max, Color tinta,
+                              Color cornice) {
+    SceneObject& f = riquadro(campo, std::move(name), min, max);
+    sfondo(f, tinta).raycast_target = false;
+    platform::Text& nome = testo(f, "nome_lato", {0.03f, 0.005f}, {0.97f, 0.06f}, "", 34,
+                                 platform::TextAlign::middle_center, cornice);
+    nome.bold = true;
+    bordo(f, cornice, 5);
+    return nome;
 }
 
 }  // namespace
 
 campo_tavolo costruisci_campo(SceneObject& tavolo, SceneObject& campo, SceneObject& controllore) {
+    // Warm gold for the own side, cool blue for the other.
+    platform::Text& nome_sud_nord =
+        fondo_giocate(campo, "fondo_giocate_sud_nord", {0, 0.37f}, {0.5f, 0.9f},
+                      {1, 0.93f, 0.7f, 0.16f}, {0.98f, 0.84f, 0.35f, 0.9f});
+    platform::Text& nome_est_ovest =
+        fondo_giocate(campo, "fondo_giocate_est_ovest", {0.5f, 0.37f}, {1, 0.9f},
+                      {0.65f, 0.8f, 1, 0.16f}, {0.62f, 0.82f, 1, 0.9f});
     SceneObject& giocate_sud_nord =
         area_giocate(campo, "giocate_sud_nord", {0, 0.37f}, {0.5f, 0.9f});
     auto& zona_giocate = giocate_sud_nord.add_component<dropzone>();
@@ -65,34 +92,43 @@ campo_tavolo costruisci_campo(SceneObject& tavolo, SceneObject& campo, SceneObje
         area_mano(campo, "carte_mano_est_tavolo", {0.96f, 0.4f}, {1, 0.88f}, false);
 
     // The stock holds only its cards (the last child is the top card), so
-    // its button is a sibling drawn over it.
+    // its button is a sibling drawn over it; the layout keeps the button on
+    // the stock's card in both orientations.
     SceneObject& deck_tavolo = riquadro(campo, "deck_tavolo", {0, 0.15f}, {0.15f, 0.33f});
     SceneObject& btn_deck = riquadro(campo, "btn_deck_tavolo", {0, 0.15f}, {0.15f, 0.33f});
     sfondo(btn_deck, trasparente);
     btn_deck.add_component<platform::Button>().add_listener(
         al_controllore(controllore, &GameManager::pesca_carta_dal_mazzo));
+    // The stock count with its label, above the stock.
+    SceneObject& conto = riquadro(campo, "conto_mazzo", {0, 0.33f}, {0.15f, 0.36f});
+    etichetta(conto, "etichetta_mazzo", {0.04f, 0}, {0.6f, 1}, "tavolo_mazzo", 20,
+              platform::TextAlign::middle_left, stile::crema);
     platform::Text& numero_di_carte_mazzo =
-        testo(campo, "numero_di_carte_mazzo", {0, 0.33f}, {0.15f, 0.36f}, "", 30,
-              platform::TextAlign::middle_center);
+        testo(conto, "numero_di_carte_mazzo", {0.6f, 0}, {0.96f, 1}, "", 30,
+              platform::TextAlign::middle_right);
+    numero_di_carte_mazzo.bold = true;
 
-    SceneObject& scarti = riquadro(campo, "carte_in_terra_tavolo", {0.16f, 0.15f}, {0.85f, 0.33f});
+    // The pots lie between the stock and the discard row: the row fills
+    // from its left and, once its cards overlap, runs past its right end,
+    // so nothing may lie there. The layout moves both for landscape.
+    SceneObject& pozzetto1 = riquadro(campo, "pozzetto1_tavolo", {0.185f, 0.155f}, {0.47f, 0.325f});
+    SceneObject& pozzetto2 = riquadro(campo, "pozzetto2_tavolo", {0.185f, 0.155f}, {0.47f, 0.325f});
+    SceneObject& spia = riquadro(campo, "pozzetto_preso_spia", {0.24f, 0.325f}, {0.415f, 0.335f});
+    sfondo(spia, {0.95f, 0.75f, 0.1f, 1});
+    spia.set_active(false);
+
+    SceneObject& scarti = riquadro(campo, "carte_in_terra_tavolo", {0.48f, 0.15f}, {0.85f, 0.33f});
     sfondo(scarti, {0, 0, 0, 0.08f});
     scarti.add_component<platform::Button>();
     auto& fila = scarti.add_component<platform::RowLayout>();
     fila.spacing = -40;
     fila.child_alignment = platform::ChildAlignment::upper_left;
 
-    SceneObject& presa = pulsante(campo, "btn_presa_scarti_terra", {0.16f, 0.15f}, {0.85f, 0.33f},
-                                  "", {1, 1, 1, 0.0f});
-    presa.get_component<platform::Button>()->add_listener(
+    SceneObject& presa = riquadro(campo, "btn_presa_scarti_terra", {0.48f, 0.15f}, {0.85f, 0.33f});
+    sfondo(presa, trasparente);
+    presa.add_component<platform::Button>().add_listener(
         al_controllore(controllore, &GameManager::pesca_carta_da_scarti));
     presa.set_active(false);
-
-    SceneObject& pozzetto1 = riquadro(campo, "pozzetto1_tavolo", {0.86f, 0.17f}, {0.99f, 0.31f});
-    SceneObject& pozzetto2 = riquadro(campo, "pozzetto2_tavolo", {0.86f, 0.17f}, {0.99f, 0.31f});
-    SceneObject& spia = riquadro(campo, "pozzetto_preso_spia", {0.86f, 0.31f}, {0.99f, 0.33f});
-    sfondo(spia, {0.95f, 0.75f, 0.1f, 1});
-    spia.set_active(false);
 
     SceneObject& quadretto =
         riquadro(campo, "quadretto_centrale_scelta_mazziere", {0.4f, 0.55f}, {0.6f, 0.7f});
@@ -114,6 +150,10 @@ campo_tavolo costruisci_campo(SceneObject& tavolo, SceneObject& campo, SceneObje
     mano.add_component<dropzone>();
 
     return {.tavolo_verde = tavolo,
+            .fondo_giocate_sud_nord = *nome_sud_nord.object().parent(),
+            .fondo_giocate_est_ovest = *nome_est_ovest.object().parent(),
+            .nome_giocate_sud_nord = nome_sud_nord,
+            .nome_giocate_est_ovest = nome_est_ovest,
             .giocate_sud_nord = giocate_sud_nord,
             .giocate_est_ovest = giocate_est_ovest,
             .carte_mano_giocatore_tavolo = mano,
@@ -128,6 +168,7 @@ campo_tavolo costruisci_campo(SceneObject& tavolo, SceneObject& campo, SceneObje
             .pozzetto1_tavolo = pozzetto1,
             .pozzetto2_tavolo = pozzetto2,
             .pozzetto_preso_spia = spia,
+            .conto_mazzo = conto,
             .quadretto_centrale_scelta_mazziere = &quadretto};
 }
 

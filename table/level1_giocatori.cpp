@@ -30,6 +30,16 @@ platform::Image& avatar(SceneObject& panel, std::string frame_name, std::string 
     return img;
 }
 
+// A small card's back beside a count of cards.
+void icona_carte(SceneObject& panel, std::string name, Vec2 min, Vec2 max,
+                 const platform::PictureRef& retro) {
+    SceneObject& o = riquadro(panel, std::move(name), min, max);
+    auto& img = sfondo(o, {1, 1, 1, 1});
+    img.picture = retro;
+    img.keep_aspect = true;
+    img.raycast_target = false;
+}
+
 SceneObject& pannello_info(SceneObject& campo, std::string name, Vec2 min, Vec2 max) {
     SceneObject& p = riquadro(campo, std::move(name), min, max);
     sfondo(p, {0.05f, 0.05f, 0.1f, 0.85f});
@@ -63,9 +73,14 @@ giocatori_tavolo costruisci_giocatori(const campo_tavolo& c, SceneObject& campo,
     // screen, where the panel is narrowest.
     platform::Text& nome_avatar_nord =
         testo(nord, "nome_avatar_nord", {0, 0.18f}, {1, 0.35f}, "", 16, TextAlign::middle_center);
-    testo(nord, "punti_nord", {0, 0}, {0.6f, 0.18f}, "", 24, TextAlign::middle_left);
+    testo(nord, "punti_nord", {0.3f, 0}, {0.64f, 0.18f}, "", 24, TextAlign::middle_left).bold =
+        true;
     platform::Text& nr_carte_avversario =
-        testo(nord, "nr_carte_avversario", {0.6f, 0}, {1, 0.18f}, "0", 24, TextAlign::middle_right);
+        testo(nord, "nr_carte_avversario", {0.75f, 0}, {1, 0.18f}, "0", 24, TextAlign::middle_left);
+    // The points and the cards in hand carry a label and a card's back.
+    etichetta(nord, "etichetta_punti_nord", {0.03f, 0}, {0.3f, 0.18f}, "tavolo_punti", 13,
+              TextAlign::middle_left, stile::crema);
+    icona_carte(nord, "icona_carte_nord", {0.65f, 0.02f}, {0.74f, 0.16f}, r.retro_blue);
 
     SceneObject& ovest = riquadro(campo, "panel_giocatore_ovest", {0, 0.62f}, {0.12f, 0.74f});
     sfondo(ovest, pannello).raycast_target = false;
@@ -73,16 +88,18 @@ giocatori_tavolo costruisci_giocatori(const campo_tavolo& c, SceneObject& campo,
                                            {0.05f, 0.35f}, {0.95f, 0.97f}, r.avatar_predefinito);
     platform::Text& nome_avatar_ovest =
         testo(ovest, "nome_avatar_ovest", {0, 0.17f}, {1, 0.35f}, "", 20);
-    platform::Text& nr_carte_avversario_ovest =
-        testo(ovest, "nr_carte_avversario_ovest", {0, 0}, {1, 0.17f}, "0", 20);
+    platform::Text& nr_carte_avversario_ovest = testo(ovest, "nr_carte_avversario_ovest", {0.5f, 0},
+                                                      {1, 0.17f}, "0", 20, TextAlign::middle_left);
+    icona_carte(ovest, "icona_carte_ovest", {0.3f, 0.01f}, {0.48f, 0.16f}, r.retro_blue);
 
     SceneObject& est = riquadro(campo, "panel_giocatore_est", {0.88f, 0.62f}, {1, 0.74f});
     sfondo(est, pannello).raycast_target = false;
     platform::Image& avatar_est = avatar(est, "cornice_avatar_est", "avatar_est", {0.05f, 0.35f},
                                          {0.95f, 0.97f}, r.avatar_predefinito);
     platform::Text& nome_avatar_est = testo(est, "nome_avatar_est", {0, 0.17f}, {1, 0.35f}, "", 20);
-    platform::Text& nr_carte_avversario_est =
-        testo(est, "nr_carte_avversario_est", {0, 0}, {1, 0.17f}, "0", 20);
+    platform::Text& nr_carte_avversario_est = testo(est, "nr_carte_avversario_est", {0.5f, 0},
+                                                    {1, 0.17f}, "0", 20, TextAlign::middle_left);
+    icona_carte(est, "icona_carte_est", {0.3f, 0.01f}, {0.48f, 0.16f}, r.retro_blue);
 
     // The bar between the discard row and the melds: own panel, the other
     // side's score block (4 players), the turn timer and the target.
@@ -108,7 +125,13 @@ giocatori_tavolo costruisci_giocatori(const campo_tavolo& c, SceneObject& campo,
     cifre.raycast_target = false;
     auto& orologio = timer.add_component<timer_game_script>();
     orologio.textMesh = &cifre;
-    platform::Text& punti_fine = testo(barra, "punti_fine", {0.84f, 0}, {1, 1}, "", 28);
+    // The target: the number with its label above it.
+    SceneObject& obiettivo = riquadro(barra, "obiettivo", {0.84f, 0}, {1, 1});
+    sfondo(obiettivo, pannello).raycast_target = false;
+    etichetta(obiettivo, "etichetta_obiettivo", {0, 0.58f}, {1, 1}, "tavolo_obiettivo", 18,
+              TextAlign::middle_center, stile::crema);
+    platform::Text& punti_fine = testo(obiettivo, "punti_fine", {0, 0}, {1, 0.62f}, "", 28);
+    punti_fine.bold = true;
 
     platform::Text& data_centro_info =
         testo(campo, "data_centro_info", {0.85f, 0.95f}, {1, 1}, "", 30);
@@ -121,14 +144,15 @@ giocatori_tavolo costruisci_giocatori(const campo_tavolo& c, SceneObject& campo,
     SceneObject& pulsanti = riquadro(striscia, "barra_pulsanti", {0, 1}, {1, 1.25f});
     pulsanti.set_as_first_sibling();
     SceneObject& abbandona_btn =
-        pulsante(pulsanti, "abbandona_btn", {0, 0.05f}, {0.19f, 0.95f}, "X");
+        pulsante_frase(pulsanti, "abbandona_btn", {0, 0.05f}, {0.19f, 0.95f}, "tavolo_abbandona",
+                       {0.55f, 0.12f, 0.08f, 0.95f});
     SceneObject& button_msg =
-        pulsante(pulsanti, "button_msg", {0.2f, 0.05f}, {0.39f, 0.95f}, "Chat");
-    pulsante(pulsanti, "button_riordina", {0.4f, 0.05f}, {0.59f, 0.95f}, "A-Z")
+        pulsante_frase(pulsanti, "button_msg", {0.2f, 0.05f}, {0.39f, 0.95f}, "tavolo_chat");
+    pulsante_frase(pulsanti, "button_riordina", {0.4f, 0.05f}, {0.59f, 0.95f}, "tavolo_ordina")
         .get_component<platform::Button>()
         ->add_listener(al_controllore(controllore, &GameManager::risistema_ordine_carte));
-    SceneObject& native_share_btn =
-        pulsante(pulsanti, "native_share_btn", {0.6f, 0.05f}, {0.79f, 0.95f}, "Share");
+    SceneObject& native_share_btn = pulsante_frase(pulsanti, "native_share_btn", {0.6f, 0.05f},
+                                                   {0.79f, 0.95f}, "tavolo_condividi");
     pulsante(pulsanti, "button_setting", {0.8f, 0.05f}, {1, 0.95f}, "⚙")
         .get_component<platform::Button>()
         ->add_listener(al_controllore(controllore, &GameManager::apri_setting));

@@ -7,6 +7,7 @@
 #include "platform/button.h"
 #include "platform/geometry.h"
 #include "platform/image.h"
+#include "platform/localisation.h"
 #include "platform/object.h"
 #include "platform/text.h"
 #include "table/risorse_tavolo.h"
@@ -20,6 +21,18 @@ using platform::Color;
 using platform::SceneObject;
 using platform::Vec2;
 
+// The table's look, shared with the menu's: cream and gold on dark green.
+namespace stile {
+inline constexpr Color crema{0.99f, 0.96f, 0.89f, 1};
+inline constexpr Color oro{0.89f, 0.67f, 0.22f, 1};
+inline constexpr Color inchiostro{0.10f, 0.12f, 0.11f, 1};
+inline constexpr Color verde_scuro{0.05f, 0.15f, 0.09f, 0.97f};
+inline constexpr Color verde_pulsante{0.09f, 0.30f, 0.18f, 0.95f};
+}  // namespace stile
+
+// The phrases of the scene's own labels and buttons.
+void registra_frasi_scena(platform::Localisation& table);
+
 // A child whose rect is the anchor box (min, max) of its parent.
 SceneObject& riquadro(SceneObject& parent, std::string name, Vec2 min, Vec2 max);
 platform::Image& sfondo(SceneObject& o, Color color);
@@ -27,9 +40,20 @@ platform::Text& testo(SceneObject& parent, std::string name, Vec2 min, Vec2 max,
                       std::string contenuto, float font_size,
                       platform::TextAlign align = platform::TextAlign::middle_center,
                       Color color = {1, 1, 1, 1});
-// A button with a background and a centred label.
+// A label showing the phrase `chiave` in the current language.
+platform::Text& etichetta(SceneObject& parent, std::string name, Vec2 min, Vec2 max,
+                          std::string chiave, float font_size,
+                          platform::TextAlign align = platform::TextAlign::middle_center,
+                          Color color = {1, 1, 1, 1});
+// A frame of four edges `spessore` thick inside o's rect, drawn over its
+// other children and taking no taps.
+void bordo(SceneObject& o, Color colore, float spessore);
+// A button with a background, a gold edge and a centred label ("Text"): the
+// text given, or the phrase `chiave`.
 SceneObject& pulsante(SceneObject& parent, std::string name, Vec2 min, Vec2 max,
-                      std::string etichetta, Color color = {0.12f, 0.22f, 0.16f, 0.9f});
+                      std::string etichetta, Color color = stile::verde_pulsante);
+SceneObject& pulsante_frase(SceneObject& parent, std::string name, Vec2 min, Vec2 max,
+                            std::string chiave, Color color = stile::verde_pulsante);
 // A button listener that calls a method of the table controller, which the
 // object `controllore` carries from the end of the build on.
 std::function<void()> al_controllore(SceneObject& controllore, void (GameManager::*metodo)());

@@ -11,6 +11,7 @@
 #include "table/immagini_avatar.h"
 #include "table/level1_parti.h"
 #include "table/tavolo_verde_script.h"
+#include "table/testo_localizzato.h"
 
 namespace level1 {
 
@@ -43,8 +44,41 @@ platform::Text& testo(SceneObject& parent, std::string name, Vec2 min, Vec2 max,
     t.color = color;
     // Labels never take taps from the buttons under them.
     t.raycast_target = false;
+    // Names, ranking points and chat lines come from outside: a label shows
+    // them as they are. The few texts that carry the table's own tags (the
+    // timer, the score sheet) turn markup on themselves.
+    t.rich_text = false;
     t.set_text(std::move(contenuto));
     return t;
+}
+
+platform::Text& etichetta(SceneObject& parent, std::string name, Vec2 min, Vec2 max,
+                          std::string chiave, float font_size, platform::TextAlign align,
+                          Color color) {
+    platform::Text& t = testo(parent, std::move(name), min, max, "", font_size, align, color);
+    auto& l = t.object().add_component<testo_localizzato>();
+    l.chiave = std::move(chiave);
+    l.aggiorna();
+    return t;
+}
+
+void bordo(SceneObject& o, Color colore, float spessore) {
+    struct lato {
+        const char* nome;
+        Vec2 min, max, dimensione;
+    };
+    const lato lati[] = {
+        {"bordo_basso", {0, 0}, {1, 0}, {0, spessore}},
+        {"bordo_alto", {0, 1}, {1, 1}, {0, spessore}},
+        {"bordo_sinistro", {0, 0}, {0, 1}, {spessore, 0}},
+        {"bordo_destro", {1, 0}, {1, 1}, {spessore, 0}},
+    };
+    for (const lato& l : lati) {
+        SceneObject& b = riquadro(o, l.nome, l.min, l.max);
+        b.rect().pivot = {l.min.x == 1 ? 1.0f : 0.0f, l.min.y == 1 ? 1.0f : 0.0f};
+        b.rect().size_delta = l.dimensione;
+        sfondo(b, colore).raycast_target = false;
+    }
 }
 
 SceneObject& pulsante(SceneObject& parent, std::string name, Vec2 min, Vec2 max,
@@ -52,7 +86,18 @@ SceneObject& pulsante(SceneObject& parent, std::string name, Vec2 min, Vec2 max,
     SceneObject& o = riquadro(parent, std::move(name), min, max);
     sfondo(o, color);
     o.add_component<platform::Button>();
-    testo(o, "Text", {0, 0}, {1, 1}, std::move(etichetta), 28);
+    testo(o, "Text", {0, 0}, {1, 1}, std::move(etichetta), 28, platform::TextAlign::middle_center,
+          stile::crema);
+    bordo(o, stile::oro, 3);
+    return o;
+}
+
+SceneObject& pulsante_frase(SceneObject& parent, std::string name, Vec2 min, Vec2 max,
+                            std::string chiave, Color color) {
+    SceneObject& o = pulsante(parent, std::move(name), min, max, "", color);
+    auto& l = o.find_child("Text")->add_component<testo_localizzato>();
+    l.chiave = std::move(chiave);
+    l.aggiorna();
     return o;
 }
 
@@ -62,6 +107,8 @@ std::function<void()> al_controllore(SceneObject& controllore, void (GameManager
 
 void costruisci_scena(platform::Scene& scene) {
     const risorse_tavolo& r = carica_risorse_tavolo();
+    // The labels show their phrases from the first frame.
+    registra_frasi_scena(platform::localisation());
     SceneObject& root = scene.root();
 
     // Inactive until the controller is made, last.

@@ -9,7 +9,9 @@
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/text.h"
+#include "platform/text_entry.h"
 #include "table/animazione_fumetto.h"
+#include "table/chatpanel_script.h"
 #include "table/game_manager.h"
 
 namespace {
@@ -97,10 +99,9 @@ void GameManager::notifica_warning_info_funct(const std::string& msg) {
 
 void GameManager::write_button_clicked() {
     scena.chat_panel.set_active(true);
-    // The engine has no text entry with a keyboard focus yet: the field is
-    // made visible and the typing goes to it.
-    if (SceneObject* campo = scena.chat_panel.find_descendant("campo_messaggio"))
-        campo->set_active(true);
+    // The typing goes straight to the entry (on a phone, the keyboard opens).
+    if (auto* chat = scena.chat_panel.get_component<chatpanel_script>())
+        if (chat->inputfield_tmp != nullptr) chat->inputfield_tmp->focus();
 }
 
 void GameManager::apri_setting() {

@@ -30,6 +30,11 @@ platform::PictureRef immagine_badge(const std::string& badge) {
 
 }  // namespace
 
+std::string GameManager::nome_giocatore_mostrato() {
+    if (playername.find_first_not_of(" \t") == std::string::npos) return "Tu";
+    return playername;
+}
+
 std::string GameManager::individua_animale(int punti) {
     if (punti > 100000) return "gorilla";
     if (punti > 40000) return "tigre";
@@ -173,6 +178,7 @@ void GameManager::inizio_prima_smazzata() {
     }
 
     momentaneamente_disconnesso_str = frase("momentaneamente_disconnesso");
+    nomina_lati_giocate();
     if (numero_di_giocatori_totali != 4) return;
 
     if (deck_string.size() < 5) {

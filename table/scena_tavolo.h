@@ -23,11 +23,18 @@ struct modelli_tavolo {
     platform::SceneObject& fumetto_prefab_dx_alto;
 };
 
-// The play area: the table background, the meld areas, the four hand areas,
-// the stock with its button and counter, the discard row with the pick-up
-// button, and the two pots with the own side's pot marker.
+// The play area: the table background, the meld areas with their grounds,
+// the four hand areas, the stock with its button and counter, the discard
+// row with the pick-up button, and the two pots with the own side's pot
+// marker.
 struct campo_tavolo {
     platform::SceneObject& tavolo_verde;  // the parent of the meld areas' parent
+    // The grounds under the two meld areas (tint, frame and the side's name),
+    // kept on the areas' boxes.
+    platform::SceneObject& fondo_giocate_sud_nord;
+    platform::SceneObject& fondo_giocate_est_ovest;
+    platform::Text& nome_giocate_sud_nord;
+    platform::Text& nome_giocate_est_ovest;
     platform::SceneObject& giocate_sud_nord;
     platform::SceneObject& giocate_est_ovest;
     platform::SceneObject& carte_mano_giocatore_tavolo;
@@ -42,6 +49,7 @@ struct campo_tavolo {
     platform::SceneObject& pozzetto1_tavolo;
     platform::SceneObject& pozzetto2_tavolo;
     platform::SceneObject& pozzetto_preso_spia;
+    platform::SceneObject& conto_mazzo;  // the stock count with its label
     // The dealer choice destroys its square when it ends.
     platform::ObjectHandle quadretto_centrale_scelta_mazziere;
 };

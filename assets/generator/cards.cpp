@@ -58,17 +58,25 @@ Canvas blank_card() {
     return c;
 }
 
-// The index in both corners, the bottom one turned so it reads from the other side.
+// The index in both corners, the bottom one turned so it reads from the other
+// side. Its first line holds the value and the suit side by side, so the band
+// that a meld's overlap leaves visible at the top of a card (a sixth of its
+// height or less) reads "A♣"; the suit again under the value serves the hand,
+// where only a card's left edge shows.
 void draw_corners(Glyphs& g, Canvas& c, const std::string& value, const char* suit, Colour ink) {
     const std::string& font = value == "10" ? condensed_bold : sans_bold;
     for (bool flipped : {false, true}) {
         auto at = [&](float x, float y) {
             return flipped ? std::array<float, 2>{W - x, H - y} : std::array<float, 2>{x, y};
         };
-        auto v = at(46, 54);
-        auto s = at(46, 114);
-        g.draw(c, font, value, 58, v[0], v[1], ink, flipped, 68);
-        g.draw(c, sans, suit, 46, s[0], s[1], ink, flipped);
+        // Side by side within the left quarter: what a meld overlapped from
+        // the right leaves of a card's top.
+        auto v = at(38, 44);
+        auto beside = at(86, 46);
+        auto below = at(38, 100);
+        g.draw(c, font, value, 52, v[0], v[1], ink, flipped, 52);
+        g.draw(c, sans, suit, 36, beside[0], beside[1], ink, flipped);
+        g.draw(c, sans, suit, 38, below[0], below[1], ink, flipped);
     }
 }
 
@@ -130,6 +138,8 @@ void draw_court(Glyphs& g, Canvas& c, const std::string& letter, const char* sui
     g.draw(c, sans, suit, 62, W / 2, H - 158, ink, true);
 }
 
+// The joker's index is the word down its edge with a star beside its first
+// letter, which is what shows of it in a meld.
 void draw_joker(Glyphs& g, Canvas& c, Colour ink) {
     static const char* letters[] = {"J", "O", "L", "L", "Y"};
     for (bool flipped : {false, true})
@@ -139,6 +149,8 @@ void draw_joker(Glyphs& g, Canvas& c, Colour ink) {
             g.draw(c, sans_bold, letters[k], 30, flipped ? W - 40 : 40, flipped ? H - y : y, ink,
                    flipped);
         }
+    for (bool flipped : {false, true})
+        g.draw(c, sans, "\u2605", 38, flipped ? W - 84 : 84, flipped ? H - 46 : 46, ink, flipped);
     c.stroke_circle(W / 2, 280, 128, 5, ink);
     g.draw(c, sans, "\u2605", 190, W / 2, 282, ink);
     g.draw(c, sans_bold, "JOLLY", 52, W / 2, 470, ink);

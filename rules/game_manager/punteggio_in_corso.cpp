@@ -52,7 +52,8 @@ std::string GameManager::riga_punteggio_in_corso(int punti_in_terra, int precede
 }
 
 void GameManager::scrivi_punteggio_in_corso_sud() {
-    const std::string& etichetta = numero_di_giocatori_totali == 4 ? sud_nord_str : playername;
+    const std::string etichetta =
+        numero_di_giocatori_totali == 4 ? sud_nord_str : nome_giocatore_mostrato();
     scena.punti_giocatore.set_text(
         etichetta + ": " +
         riga_punteggio_in_corso(calcola_punteggio_tutte_le_liste(),

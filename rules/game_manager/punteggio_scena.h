@@ -28,13 +28,15 @@ inline rules::testi_punteggio testi_di(const GameManager& gm) {
     t.carte_nel_mazzo_esaurite_str = gm.carte_nel_mazzo_esaurite_str;
     t.hai_vinto_str = gm.hai_vinto_str;
     t.hai_perso_str = gm.hai_perso_str;
+    t.nome_nel_foglio = [](std::string_view nome) { return platform::escape_rich_text(nome); };
     return t;
 }
 
 inline rules::nomi_al_tavolo nomi_di(const GameManager& gm) {
     auto testo = [](const platform::Text& t) { return t.text(); };
-    return {GameManager::playername, GameManager::enemyname, testo(gm.scena.nome_avatar_nord),
-            testo(gm.scena.nome_avatar_ovest), testo(gm.scena.nome_avatar_est)};
+    return {GameManager::nome_giocatore_mostrato(), GameManager::enemyname,
+            testo(gm.scena.nome_avatar_nord), testo(gm.scena.nome_avatar_ovest),
+            testo(gm.scena.nome_avatar_est)};
 }
 
 // The values of every card object in the given hand areas, as one list.

@@ -162,6 +162,37 @@ TEST(GeneratedAssets, CornersAreRedForQuadriAndCuoriAndBlackForFioriAndPicche) {
     }
 }
 
+// What shows of a card under the next one: in a meld the top sixth (the
+// next card overlaps the rest, a meld to the right covers all but the left
+// quarter), in the hand the left fifth. Each band holds value and suit: the
+// value at the left and the suit beside it at the top, the suit again under
+// the value at the left; and the meld's band alone tells the 52 faces apart.
+TEST(GeneratedAssets, TheIndexShowsValueAndSuitInTheBandsAMeldAndTheHandLeave) {
+    std::set<std::vector<std::uint8_t>> bande;
+    for (int i = 0; i < 54; ++i) {
+        Image face = must_load(assets::card_face_path(i));
+        const int w = face.width, h = face.height;
+        auto inchiostro = [&](int x0, int y0, int x1, int y1) {
+            const Ink k = ink_in(face, x0, y0, x1, y1);
+            return k.red + k.black;
+        };
+        // Meld band: the value in its left half, the suit (a joker's star)
+        // in its right half.
+        EXPECT_GT(inchiostro(0, 0, w / 8, h / 6), 150) << "value, face " << i;
+        EXPECT_GT(inchiostro(w / 8 + 4, 0, w / 4, h / 6), 150) << "suit beside, face " << i;
+        // Hand band: under the value, within the left fifth.
+        EXPECT_GT(inchiostro(0, h / 8, w / 5, h / 5), 150) << "suit below, face " << i;
+        if (i >= 52) continue;
+        std::vector<std::uint8_t> banda;
+        for (int y = 0; y < h / 6; ++y)
+            for (int x = 0; x < w / 4; ++x) {
+                const std::uint8_t* p = face.at(x, y);
+                banda.push_back(is_red(p) ? 2 : is_black(p) ? 1 : 0);
+            }
+        EXPECT_TRUE(bande.insert(banda).second) << "face " << i << " reads as another";
+    }
+}
+
 TEST(GeneratedAssets, FacesJokersAndBacksAreAllDistinct) {
     std::set<std::vector<std::uint8_t>> seen;
     for (int i = 0; i < 54; ++i)

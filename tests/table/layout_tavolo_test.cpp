@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/input.h"
+#include "platform/layout.h"
 #include "table/dragable.h"
 #include "tests/table/ciclo_fixture.h"
 
@@ -204,6 +206,111 @@ TEST_F(LayoutTest, AfterTheDealTheTableRegionsStayClearOfTheHandAndTheButtonBar)
         SCOPED_TRACE("hand raised");
         sgombri();
     }
+}
+
+// The stock's top card takes its taps all over, in both orientations (a
+// table that turned from portrait, as a resized window does), and no hand
+// card lies over it.
+TEST_F(LayoutTest, TheStocksWholeCardTakesItsTapsAndStaysInView) {
+    for (const Vec2 schermo : {Vec2{1080, 1920}, Vec2{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(schermo.x) + "x" + std::to_string(schermo.y));
+        SetUp();
+        GameManager& gm = tavolo();
+        engine.set_screen_size(schermo);
+        engine.step_seconds(1);
+        const SceneObject& cima =
+            *gm.scena.deck_tavolo.child(gm.scena.deck_tavolo.child_count() - 1);
+        const auto a = cima.rect().world_corners();
+        for (const float fx : {0.05f, 0.5f, 0.95f})
+            for (const float fy : {0.05f, 0.25f, 0.5f, 0.95f}) {
+                const Vec2 punto{a[0].x + fx * (a[2].x - a[0].x), a[0].y + fy * (a[2].y - a[0].y)};
+                const SceneObject* h = platform::Input::hit_test(engine.scene(), punto);
+                ASSERT_NE(h, nullptr);
+                EXPECT_TRUE(sta_in(*h, gm.scena.btn_deck_tavolo))
+                    << fx << "," << fy << ": " << h->name();
+            }
+        for (const auto& carta : gm.scena.carte_mano_giocatore_tavolo.children())
+            EXPECT_FALSE(si_sovrappongono(*carta, cima)) << carta->name();
+    }
+}
+
+// Eight cards on the pile overlap one another and run past the row's end;
+// the pots lie where they never reach, and the last card stays on the screen
+// (but for a sliver of its far edge).
+TEST_F(LayoutTest, AnEightCardPileKeepsClearOfThePots) {
+    for (const Vec2 schermo : {Vec2{1080, 1920}, Vec2{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(schermo.x) + "x" + std::to_string(schermo.y));
+        SetUp();
+        GameManager& gm = tavolo();
+        engine.set_screen_size(schermo);
+        engine.step_seconds(1);
+        SceneObject& pila = gm.scena.carte_in_terra_tavolo;
+        while (pila.child_count() < 8) {
+            SceneObject& c = *gm.scena.deck_tavolo.child(gm.scena.deck_tavolo.child_count() - 1);
+            c.set_parent(pila, false);
+        }
+        gm.spaziatura_pila_se_non_entra();
+        engine.step();
+        ASSERT_LT(pila.get_component<platform::RowLayout>()->spacing, 0);
+        for (const auto& carta : pila.children()) {
+            for (const SceneObject* pozzo :
+                 {&gm.scena.pozzetto1_tavolo, &gm.scena.pozzetto2_tavolo})
+                for (const auto& p : pozzo->children())
+                    EXPECT_FALSE(si_sovrappongono(*carta, *p)) << carta->name() << " over the pots";
+            EXPECT_LE(carta->rect().world_corners()[2].x, schermo.x + 0.1f * gm.card_width)
+                << carta->name();
+        }
+    }
+}
+
+// The ground under each meld area (its tint, frame and name) keeps to the
+// area's box in both orientations, also after a deal, which lays the areas
+// out again for the number of players.
+TEST_F(LayoutTest, MeldGroundsKeepToTheirAreas) {
+    GameManager& gm = tavolo();
+    auto stesse = [&] {
+        for (auto [area, fondo] :
+             {std::pair{&gm.scena.giocate_sud_nord, &gm.scena.fondo_giocate_sud_nord},
+              std::pair{&gm.scena.giocate_est_ovest, &gm.scena.fondo_giocate_est_ovest}}) {
+            EXPECT_EQ(fondo->rect().anchor_min, area->rect().anchor_min) << area->name();
+            EXPECT_EQ(fondo->rect().anchor_max, area->rect().anchor_max) << area->name();
+        }
+    };
+    stesse();
+    engine.set_screen_size({1920, 1080});
+    engine.step_seconds(1);
+    stesse();
+    gm.prepara_campo();
+    EXPECT_EQ(gm.scena.giocate_sud_nord.rect().anchor_min, (Vec2{0, 0.3f}));
+    EXPECT_EQ(gm.scena.giocate_est_ovest.rect().anchor_max, (Vec2{1, 0.95f}));
+    stesse();
+    EXPECT_EQ(gm.scena.nome_giocate_sud_nord.text(), "Tu");
+    EXPECT_EQ(gm.scena.nome_giocate_est_ovest.text(), "Nemo");
+}
+
+// A burraco's sideways marker is cut at its own area's edge: where it would
+// reach into the other side's area nothing of it is drawn or takes a tap.
+TEST_F(LayoutTest, ABurracosMarkerStaysInsideItsSidesArea) {
+    GameManager& gm = tavolo();
+    SceneObject& lista = giocata(&gm.scena.giocate_est_ovest, 7);
+    gm.ottobre22_ruota_carte_per_burraco(lista, "burraco_pulito");
+    engine.step();
+    const SceneObject& segno = *lista.child(6);
+    float sinistra = 1e9f, basso = 1e9f, alto = -1e9f;
+    for (const Vec2 p : segno.rect().world_corners()) {
+        sinistra = std::min(sinistra, p.x);
+        basso = std::min(basso, p.y);
+        alto = std::max(alto, p.y);
+    }
+    const float bordo = gm.scena.giocate_est_ovest.rect().world_corners()[0].x;
+    ASSERT_LT(sinistra, bordo) << "the marker reaches past the area's edge";
+    const Vec2 fuori{(sinistra + bordo) / 2, (basso + alto) / 2};
+    const Vec2 dentro{bordo + 20, fuori.y};
+    const SceneObject* h = platform::Input::hit_test(engine.scene(), fuori);
+    EXPECT_TRUE(h == nullptr || !sta_in(*h, gm.scena.giocate_est_ovest)) << h->name();
+    h = platform::Input::hit_test(engine.scene(), dentro);
+    ASSERT_NE(h, nullptr);
+    EXPECT_TRUE(sta_in(*h, lista)) << h->name();
 }
 
 // In landscape the meld areas reach up over nord's area: the top card of a

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/headless_backend.h"
 #include "platform/log.h"
 #include "table/timer_game_script.h"
 #include "tests/table/ciclo_fixture.h"
@@ -82,6 +83,50 @@ TEST_F(TimerTest, LocalExpiryAgainstTheComputerIsAbandonmentAndReturnsToTheMenu)
     EXPECT_FALSE(in_menu());
     engine.step_seconds(1);
     EXPECT_TRUE(in_menu());
+}
+
+// The backend's pause (a minimised window) stops the game clock, and the
+// resume takes the time spent away off the local turn: a short pause leaves
+// the rest of the turn, one longer than the time left is the expiry,
+// abandonment against the computer.
+TEST_F(TimerTest, APauseFromTheBackendIsTakenOffTheLocalTurnAgainstTheComputer) {
+    struct Caso {
+        double pausa;
+        bool abbandono;
+    };
+    for (const Caso c : {Caso{3.7, false}, Caso{20, true}}) {
+        SCOPED_TRACE(c.pausa);
+        SetUp();
+        double reale = 100;
+        engine.clock().set_real_time_source([&reale] { return reale; });
+        GameManager& gm = avvia({});
+        fine_distribuzione();
+        ASSERT_EQ(GameManager::giocatore_attivo, 1);
+        timer().restartTime(12);
+        engine.step();
+        auto& backend = static_cast<platform::HeadlessBackend&>(engine.backend());
+        backend.queue_pause(true);
+        engine.step();
+        ASSERT_TRUE(engine.paused());
+        const double fermo = engine.clock().time();
+        reale += c.pausa;
+        engine.step_frames(30);
+        EXPECT_EQ(engine.clock().time(), fermo);  // the turn's clock stands still
+        backend.queue_pause(false);
+        engine.step();
+        engine.step();
+        EXPECT_EQ(GameManager::is_gameover, c.abbandono);
+        if (!c.abbandono) {
+            // 12 s left, 3.7 s away: 8 s, cut toward zero.
+            EXPECT_NEAR(timer().endTime - static_cast<float>(engine.clock().time()), 8, 0.05);
+            EXPECT_FALSE(gm.scena.panel_warning.active_self());
+        } else {
+            EXPECT_EQ(testo_avviso(), "SUD " + gm.frase("ha_abbandonato"));
+            engine.step_seconds(3.1);
+            EXPECT_TRUE(in_menu());
+        }
+        TearDown();
+    }
 }
 
 TEST_F(TimerTest, ARemoteSeatTenSecondsPastZeroEndsTheMatchOnce) {
