@@ -6,7 +6,8 @@
 //                 computer's flight), a burraco on each side among them;
 //   --pila        the discard pile grown to eight cards;
 //   --punteggio   the melds above, then the hand closed by the local player,
-//                 so the score panel shows its sheet.
+//                 so the score panel shows its sheet;
+//   --orizzontale a window laid out for a 1920x1080 screen (landscape).
 // The turn timer is stopped once the state is reached, so the table stays as
 // it is until the window is closed. Not a test.
 #include <cstdio>
@@ -146,14 +147,17 @@ class scenario : public platform::Component {
 
 int main(int argc, char** argv) {
     std::string quale = "giocate";
+    bool orizzontale = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--pila") == 0) quale = "pila";
         if (std::strcmp(argv[i], "--punteggio") == 0) quale = "punteggio";
         if (std::strcmp(argv[i], "--giocate") == 0) quale = "giocate";
+        if (std::strcmp(argv[i], "--orizzontale") == 0) orizzontale = true;
     }
     platform::WindowOptions options;
     options.title = "tavolo sampler";
     options.sound = false;
+    if (orizzontale) options.design_screen = {1920, 1080};
     auto window = platform::WindowBackend::create(options);
     if (!window) return 1;
     platform::log::set_echo(false);
