@@ -1,6 +1,9 @@
 #include "platform/settings_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <system_error>
@@ -25,6 +28,20 @@ std::string utc_stamp() {
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
     return text;
+}
+
+// The store holds the player's secret for the game server: only its owner may
+// read it. SQLite gives its -wal and -shm files the database file's mode, so
+// the file is made owner-only before SQLite first opens it, and a file left
+// readable by others is narrowed (a failure, say on a file of another user,
+// changes nothing else).
+void keep_to_owner(const fs::path& file) {
+    int fd = ::open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && (info.st_mode & 077) != 0)
+        (void)::fchmod(fd, info.st_mode & 0700);
+    ::close(fd);
 }
 
 // A file path as the path of a "file:" URI.
@@ -127,6 +144,7 @@ void SettingsStore::close() {
 SettingsStore::Opened SettingsStore::open_file(const fs::path& file) {
     close();
     open_problem_.clear();
+    keep_to_owner(file);
     int rc =
         sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto fail = [&](int code) {

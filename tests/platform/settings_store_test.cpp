@@ -268,3 +268,29 @@ TEST_F(SettingsStoreTest, ProcessWideStoreFollowsTheDataFolder) {
 }
 
 }  // namespace
+
+// The store keeps the player's secret for the game server.
+TEST_F(SettingsStoreTest, OnlyItsOwnerMayReadTheStore) {
+    auto others_bits = [](const fs::path& p) {
+        return fs::status(p).permissions() & (fs::perms::group_all | fs::perms::others_all);
+    };
+    {
+        SettingsStore store;
+        ASSERT_TRUE(store.open(folder));
+        ASSERT_TRUE(store.set_string("playerid_segreto", "not for other users"));
+        EXPECT_EQ(others_bits(db_file()), fs::perms::none);
+        for (const char* suffix : {"-wal", "-shm"}) {
+            fs::path companion = db_file().string() + suffix;
+            if (fs::exists(companion)) {
+                EXPECT_EQ(others_bits(companion), fs::perms::none) << suffix;
+            }
+        }
+    }
+    // A store left readable by an older version is narrowed when opened.
+    fs::permissions(db_file(), fs::perms::group_read | fs::perms::others_read,
+                    fs::perm_options::add);
+    SettingsStore store;
+    ASSERT_TRUE(store.open(folder));
+    EXPECT_EQ(others_bits(db_file()), fs::perms::none);
+    EXPECT_EQ(store.get_string("playerid_segreto", ""), "not for other users");
+}
