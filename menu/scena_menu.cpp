@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "lobby/scena_social.h"
 #include "menu/nameplayerpanel_script.h"
 #include "menu/network_manager.h"
 #include "menu/pannello_impostazioni.h"
@@ -148,8 +149,10 @@ void costruisci_scena(platform::Scene& scene) {
     SceneObject& inviti = pannello_in_arrivo(root, "NotificationPanel", "titolo_sfide");
     SceneObject& righe_inviate = ui::riquadro(riquadro_di(inviti), "contentPanel_notification",
                                               {0.05f, 0.3f}, {0.95f, 0.36f});
-    SceneObject& punteggi = pannello_in_arrivo(root, "scorepanel", "titolo_punteggi");
-    SceneObject& record = pannello_in_arrivo(root, "HSpanel", "titolo_record");
+    SceneObject& record = social::costruisci_record(root);
+    SceneObject& punteggi = social::costruisci_punteggi(root, record);
+    // The high scores lie over the score panel, which opens them.
+    record.set_as_last_sibling();
     SceneObject& amici = pannello_in_arrivo(root, "Lista_amici_panel", "titolo_amici");
     SceneObject& cerca = pannello_in_arrivo(root, "FindFriendPanel", "titolo_cerca_amici");
     SceneObject& cerca4 = pannello_in_arrivo(root, "FindFriend_4_Panel", "titolo_cerca_amici_4");
