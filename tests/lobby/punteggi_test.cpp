@@ -7,6 +7,7 @@
 #include "lobby/content_hs_script.h"
 #include "lobby/liste_punteggi.h"
 #include "platform/image.h"
+#include "platform/log.h"
 #include "platform/png.h"
 #include "platform/text.h"
 #include "rules/storico_punteggi.h"
@@ -202,11 +203,16 @@ TEST_F(SocialTest, TheOnlineResultsComeFromTheServerAndAreKeptOnTheDevice) {
     EXPECT_EQ(platform::settings().get_string("Scores_multi"), kept);
 
     // Hidden, the list asks no more.
+    auto richieste = [] {
+        int n = 0;
+        for (const std::string& l : platform::log::lines())
+            n += l.rfind("author: results of this player", 0) == 0 ? 1 : 0;
+        return n;
+    };
     trova("scorepanel").set_active(false);
-    attendi_risposte();
-    const std::size_t richieste = platform::http::in_flight();
+    const int prima_di_chiudere = richieste();
     engine.step_seconds(11);
-    EXPECT_EQ(platform::http::in_flight(), richieste);
+    EXPECT_EQ(richieste(), prima_di_chiudere);
 }
 
 TEST_F(SocialTest, TheHighScoresAreListedOnceWithRanksBadgesAndPictures) {
