@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "lobby/content_findfriends_script.h"
 #include "lobby/scena_social.h"
 #include "menu/nameplayerpanel_script.h"
 #include "menu/network_manager.h"
@@ -153,12 +154,16 @@ void costruisci_scena(platform::Scene& scene) {
     SceneObject& punteggi = social::costruisci_punteggi(root, record);
     // The high scores lie over the score panel, which opens them.
     record.set_as_last_sibling();
-    SceneObject& amici = pannello_in_arrivo(root, "Lista_amici_panel", "titolo_amici");
-    SceneObject& cerca = pannello_in_arrivo(root, "FindFriendPanel", "titolo_cerca_amici");
-    SceneObject& cerca4 = pannello_in_arrivo(root, "FindFriend_4_Panel", "titolo_cerca_amici_4");
+    const social::pannelli_amici pa = social::costruisci_amici(root);
+    SceneObject& amici = pa.lista_amici;
+    SceneObject& cerca = pa.cerca;
+    SceneObject& cerca4 = pa.cerca_4;
     SceneObject& conferma = pannello_in_arrivo(root, "confirmplay_panel", "titolo_conferma");
-    SceneObject& messaggi = pannello_in_arrivo(root, "Message_panel", "titolo_messaggi");
-    SceneObject& chat = pannello_in_arrivo(root, "Chat_panel", "titolo_conversazione");
+    // The friend rows find the confirmation by its tag.
+    conferma.set_tag("confirmplayer");
+    const social::pannelli_messaggi pm = social::costruisci_messaggi(root);
+    SceneObject& messaggi = pm.conversazione;
+    SceneObject& chat = pm.scrivi;
     SceneObject& regole = pannello_in_arrivo(root, "panelrules", "titolo_regole");
     SceneObject& privacy = pannello_in_arrivo(root, "Privacy_panel", "titolo_privacy");
 
@@ -207,15 +212,36 @@ void costruisci_scena(platform::Scene& scene) {
     SceneObject& m = mp.pannello;
     al_tocco(*m.find_child("Single_player_btn"), [&nm] { nm.singlePlayer(""); });
     const std::pair<const char*, SceneObject*> aperture[] = {
-        {"online_btn", &lobby},    {"profilo_btn", &profilo},   {"sfide_btn", &inviti},
-        {"amici_btn", &amici},     {"messaggi_btn", &messaggi}, {"punteggi_btn", &punteggi},
-        {"record_btn", &record},   {"regole_btn", &regole},     {"impostazioni_btn", &impostazioni},
+        {"online_btn", &lobby},
+        {"profilo_btn", &profilo},
+        {"sfide_btn", &inviti},
+        {"punteggi_btn", &punteggi},
+        {"record_btn", &record},
+        {"regole_btn", &regole},
+        {"impostazioni_btn", &impostazioni},
         {"privacy_btn", &privacy},
     };
     for (const auto& [nome, pannello] : aperture) {
         SceneObject* p = pannello;
         al_tocco(*m.find_child(nome), [p] { p->set_active(true); });
     }
+    // The searches: the friends to challenge, and the players to write to.
+    for (SceneObject* c : {&cerca, &cerca4}) {
+        auto* ff = c->get_component_in_children<content_findfriends_script>(true);
+        ff->MultiplayerPanel = &lobby;
+        ff->mainMenuPanel = &m;
+    }
+    auto* ricerca = cerca.get_component_in_children<content_findfriends_script>(true);
+    al_tocco(*m.find_child("amici_btn"), [&cerca, ricerca, &m] {
+        cerca.set_active(true);
+        ricerca->ritorno = &m;
+    });
+    SceneObject& pulsante_messaggi = *m.find_child("messaggi_btn");
+    social::collega_pulsante_messaggi(pulsante_messaggi);
+    al_tocco(pulsante_messaggi, [&cerca, ricerca] {
+        cerca.set_active(true);
+        ricerca->on_click_messages_or_searchFriend();
+    });
     al_tocco(*m.find_child("esci_btn"), [&nm] { nm.quit_application(); });
     al_tocco(*presentazione.find_child("fine_presentazione"), [&nm] { nm.finita_presentazione(); });
 

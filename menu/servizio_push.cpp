@@ -163,7 +163,17 @@ std::vector<platform::push::Notification> servizio_push::leggi_notifiche(
         if (tab == std::string_view::npos || tab == 0) continue;
         platform::push::Notification n;
         n.data["sender"] = std::string(riga.substr(0, tab));
-        n.data["payload"] = std::string(riga.substr(tab + 1));
+        std::string_view resto = riga.substr(tab + 1);
+        // The server's record of the sender: its database id and name, then
+        // the payload to the end of the line. A line of two fields has none.
+        const std::size_t t2 = resto.find('\t');
+        const std::size_t t3 = t2 == std::string_view::npos ? t2 : resto.find('\t', t2 + 1);
+        if (t3 != std::string_view::npos) {
+            n.data["sender_sql_id"] = std::string(resto.substr(0, t2));
+            n.data["sender_name"] = std::string(resto.substr(t2 + 1, t3 - t2 - 1));
+            resto = resto.substr(t3 + 1);
+        }
+        n.data["payload"] = std::string(resto);
         out.push_back(std::move(n));
     }
     return out;

@@ -50,8 +50,10 @@ class servizio_push : public platform::Component {
     static int notifiche_ricevute;
 
     // The desktop stand-in's poll of the push script: the form it posts and
-    // the notifications one reply carries (one line a push:
-    // "<sender id>\t<payload>").
+    // the notifications one reply carries (one line a push: "<sender
+    // id>\t<sender's database id>\t<sender's name>\t<payload>", the middle
+    // two being the server's record of the sender). A notification's data
+    // holds "sender", "sender_sql_id", "sender_name" and "payload".
     static platform::Form modulo_ricezione(const std::string& player_id);
     // A send: the receivers' ids and the notification as one line of JSON.
     static platform::Form modulo_invio(const std::string& player_id,

@@ -1,5 +1,7 @@
 #include "platform/input.h"
 
+#include <cmath>
+
 #include "platform/clip_rect.h"
 #include "platform/clock.h"
 #include "platform/group.h"
@@ -32,6 +34,9 @@ void hit_visit(const SceneObject& o, const Affine& parent_world, const Clip& par
                const SceneObject* ignore, SceneObject*& hit) {
     if (!o.live() || &o == ignore || blocks_nothing(o)) return;
     const Affine world = parent_world * o.rect().local_to_parent();
+    // Shrunk to nothing (a panel hidden by a scale of 0): it shows nothing,
+    // and so neither does anything below it.
+    if (std::fabs(world.a * world.d - world.b * world.c) < 1e-12f) return;
     Clip clip = parent_clip;
     for (auto* c : o.get_components<ClipRect>()) {
         if (c->is_active_and_enabled()) clip = clip.within(world, o.rect().local_rect());

@@ -25,10 +25,17 @@ Reply desktop_push(Call& call) {
     call.tx("DELETE FROM pushes WHERE created < $1", {call.now - kKeepSeconds});
 
     if (*action == "fetch") {
+        // The sender as the server knows it goes before the payload, which
+        // names a sender of its own choosing: a receiver files a message under
+        // this one. Both are empty for a sender that never registered.
         auto rows = call.tx(
-            "SELECT id, sender, payload FROM pushes WHERE receiver = $1 ORDER BY id", {*myid});
+            "SELECT p.id, p.sender, p.payload, pl.dbid, pl.name FROM pushes p"
+            " LEFT JOIN players pl ON pl.id = p.sender WHERE p.receiver = $1 ORDER BY p.id",
+            {*myid});
         std::string out;
-        for (const auto& r : rows) out += r.text(1) + "\t" + r.text(2) + "\n";
+        for (const auto& r : rows) {
+            out += r.text(1) + "\t" + r.text(3) + "\t" + r.text(4) + "\t" + r.text(2) + "\n";
+        }
         if (!rows.empty()) {
             call.tx("DELETE FROM pushes WHERE receiver = $1 AND id <= $2",
                     {*myid, rows.back().integer(0)});

@@ -239,6 +239,21 @@ TEST_F(InputTest, RotatedAndScaledObjectsAreHitByTheirRect) {
     engine.input().tap({500, 590});
     engine.step();
     EXPECT_EQ(taps, (std::vector<std::string>{"tall"}));
+
+    // Shrunk to nothing, an object over the others takes no tap, nor do its
+    // children; grown back it takes them again.
+    SceneObject& below = box(root, "below", {200, 200});
+    button(below);
+    SceneObject& veil = box(root, "veil", {200, 200});
+    veil.rect().size_delta = {400, 400};
+    button(veil);
+    button(box(veil, "child", {200, 200}));
+    for (const Vec2 scale : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
+        veil.rect().local_scale = scale;
+        engine.input().tap({200, 200});
+        engine.step();
+    }
+    EXPECT_EQ(taps, (std::vector<std::string>{"tall", "below", "below", "child"}));
 }
 
 TEST_F(InputTest, AClipHidesItsSubtreeOutsideItFromDrawingAndFromThePointer) {

@@ -78,7 +78,7 @@ TEST_P(ScoresTest, PushesWaitForTheirReceiverAndAreHandedOutOnce) {
               "ok");
     EXPECT_EQ(post("push_desktop.php", {{"action", "fetch"}, {"myid", "p2"}}, s1).status, 403);
     EXPECT_EQ(ok("push_desktop.php", {{"action", "fetch"}, {"myid", "p2"}}, s2),
-              "p1\t" + payload + "\n");
+              "p1\t\t\t" + payload + "\n");
     EXPECT_EQ(ok("push_desktop.php", {{"action", "fetch"}, {"myid", "p2"}}, s2), "");
     EXPECT_EQ(post("push_desktop.php",
                    {{"action", "send"}, {"myid", "p1"}, {"to", "../p2"}, {"payload", "x"}}, s1)
@@ -88,6 +88,19 @@ TEST_P(ScoresTest, PushesWaitForTheirReceiverAndAreHandedOutOnce) {
                    {{"action", "send"}, {"myid", "p1"}, {"to", "p2"}, {"payload", "a\nb"}}, s1)
                   .status,
               400);
+}
+
+TEST_P(ScoresTest, AFetchedPushNamesItsSenderAsTheServerKnowsIt) {
+    register_player("p1", "Anna");
+    std::string s1 = secret_for("p1"), s2 = secret_for("p2");
+    auto users = split(client_->get("getusers_v2020.php?name=Anna").body, ',', false);
+    const std::string dbid = split(users.at(0), ';', false).at(2);
+    // The payload claims another sender; the fetch tells the real one first.
+    std::string payload = "{\"headings\":{\"en\":\"Bruno\"},\"data\":{\"id_sender\":\"999\"}}\tx";
+    ok("push_desktop.php", {{"action", "send"}, {"myid", "p1"}, {"to", "p2"}, {"payload", payload}},
+       s1);
+    EXPECT_EQ(ok("push_desktop.php", {{"action", "fetch"}, {"myid", "p2"}}, s2),
+              "p1\t" + dbid + "\tAnna\t" + payload + "\n");
 }
 
 SERVER_TEST_ON_ENGINES(ScoresTest);
