@@ -112,7 +112,7 @@ ricerca costruisci_ricerca(SceneObject& root, const char* nome, const char* tito
     campo.rect().anchored_position = {0, 0};
     auto* entry = campo.get_component<platform::TextEntry>();
     entry->max_length = 30;
-    entry->set_placeholder(platform::localisation().text("amici_cerca"));
+    segnaposto_localizzato(campo, "amici_cerca");
     SceneObject& amici = ui::pulsante(box, "Button_lista_friends", {0.72f, 0.805f}, {0.96f, 0.875f},
                                       "amici_salvati", false, 34);
     platform::Text& avviso = ui::etichetta(box, "warning_notifica", {0.04f, 0.745f}, {0.96f, 0.8f},

@@ -102,7 +102,7 @@ pannelli_messaggi costruisci_messaggi(SceneObject& root) {
     auto* entry = campo.get_component<platform::TextEntry>();
     // The push store takes a payload of a few KB: a message stays well under.
     entry->max_length = 500;
-    entry->set_placeholder(platform::localisation().text("messaggi_segnaposto"));
+    segnaposto_localizzato(campo, "messaggi_segnaposto");
     auto& composer = c.add_component<chatpanel_script_scene_zero>();
     composer.inputfield = entry;
     composer.MessagePanels = &p;

@@ -3,12 +3,41 @@
 #include "lobby/figure_social.h"
 #include "menu/elementi_menu.h"
 #include "platform/image.h"
+#include "platform/localisation.h"
+#include "platform/text_entry.h"
 #include "platform/scene.h"
 #include "platform/scroll_list.h"
 
 namespace social {
+namespace {
+
+class segnaposto : public platform::Component {
+  public:
+    std::string chiave;
+    void aggiorna() {
+        if (auto* e = get_component<platform::TextEntry>())
+            e->set_placeholder(platform::localisation().text(chiave));
+    }
+
+  protected:
+    void on_created() override {
+        ascolto_ = platform::localisation().add_language_listener(
+            [this](platform::Language) { aggiorna(); });
+    }
+    void on_enabled() override { aggiorna(); }
+    void on_destroyed() override { platform::localisation().remove_language_listener(ascolto_); }
+
+  private:
+    platform::Localisation::ListenerId ascolto_ = 0;
+};
+
+}  // namespace
 
 namespace ui = menu::ui;
+
+void segnaposto_localizzato(platform::SceneObject& campo, std::string chiave) {
+    campo.add_component<segnaposto>().chiave = std::move(chiave);
+}
 
 std::unique_ptr<platform::SceneObject> riga_vuota(std::string nome, float altezza) {
     std::unique_ptr<platform::SceneObject> r = platform::SceneObject::make(std::move(nome));

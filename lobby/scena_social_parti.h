@@ -25,6 +25,10 @@ struct lista_in_riquadro {
 lista_in_riquadro lista_di_righe(platform::SceneObject& parent, std::string nome,
                                  platform::Vec2 min, platform::Vec2 max, float spazio = 12);
 
+// Gives the text entry on its object the phrase `chiave` as placeholder,
+// each time it shows and after every change of language.
+void segnaposto_localizzato(platform::SceneObject& campo, std::string chiave);
+
 // After a panel closes: the main menu shows again unless another of the
 // menu's panels still covers it.
 void torna_al_menu(platform::SceneObject& pannello);
