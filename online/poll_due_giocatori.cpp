@@ -134,11 +134,11 @@ platform::Routine GameManager::controlla_carte_avversario_cour() {
 
     // The chat line.
     if (r.chat != partita_online.previous_message) {
+        // Any line is only what the opponent typed, "abbandonogioco" too: a
+        // player who leaves is told by the server's own "abbandono" reply,
+        // never by a chat line that anyone could write.
         if (const auto riga = online::riga_chat_due_giocatori(r.chat)) {
-            if (*riga == "abbandonogioco") {
-                platform::log::write("abbandonogioco");
-                start_routine(esci_gioco(frase("avversario_abbandonato_gioco")));
-            } else if (!riga->empty() && *riga != partita_online.messaggio_nord_previous) {
+            if (!riga->empty() && *riga != partita_online.messaggio_nord_previous) {
                 mostra_riga_chat(*riga, "nord");
                 partita_online.messaggio_nord_previous = *riga;
             }

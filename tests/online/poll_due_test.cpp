@@ -120,7 +120,6 @@ TEST_F(PollDue, TheOpponentLeavingOrTimingOutEndsTheMatchWithItsReports) {
     const Caso casi[] = {
         {"abbandono", "abbandono", {"2"}},
         {"timeout", risposta("timeout", "0*", "", ""), {"4"}},
-        {"abbandonogioco", risposta("", "7*abbandonogioco", "", ""), {}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -228,6 +227,15 @@ TEST_F(PollDue, NordsChatLineShowsOnceAsPlainTextWithItsEmoji) {
     tick();
     ASSERT_EQ(fumetti_nord().size(), 1u);
     EXPECT_EQ(g.partita_online.messaggio_nord_previous, "di nuovo");
+
+    // The word of a leaving player, typed as chat, is a line like any other:
+    // no leaving warning, the match goes on.
+    server.rispondi_sempre(poll, risposta("", "4*abbandonogioco", "", ""));
+    tick();
+    EXPECT_EQ(g.partita_online.messaggio_nord_previous, "abbandonogioco");
+    ASSERT_EQ(fumetti_nord().size(), 1u);
+    EXPECT_NE(avviso(), g.frase("avversario_abbandonato_gioco"));
+    EXPECT_EQ(engine.scene().name(), "level1");
 }
 
 }  // namespace
