@@ -51,12 +51,14 @@ SceneObject& area_giocate(SceneObject& campo, std::string name, Vec2 min, Vec2 m
 // The ground of a side's meld area, drawn under it and kept on its box by
 // the layout: the side's own tint, a frame in the side's colour and the
 // side's name along its lower edge, so the two sides tell apart at a glance.
+// The name keeps to the corner by the middle of the table: in landscape the
+// stock's card reaches up over the own area's lower left corner.
 platform::Text& fondo_giocate(SceneObject& campo, std::string name, Vec2 min, Vec2 max, Color tinta,
-                              Color cornice) {
+                              Color cornice, platform::TextAlign lato_nome) {
     SceneObject& f = riquadro(campo, std::move(name), min, max);
     sfondo(f, tinta).raycast_target = false;
-    platform::Text& nome = testo(f, "nome_lato", {0.03f, 0.005f}, {0.97f, 0.06f}, "", 34,
-                                 platform::TextAlign::middle_center, cornice);
+    platform::Text& nome =
+        testo(f, "nome_lato", {0.04f, 0.005f}, {0.96f, 0.06f}, "", 34, lato_nome, cornice);
     nome.bold = true;
     bordo(f, cornice, 5);
     return nome;
@@ -66,12 +68,12 @@ platform::Text& fondo_giocate(SceneObject& campo, std::string name, Vec2 min, Ve
 
 campo_tavolo costruisci_campo(SceneObject& tavolo, SceneObject& campo, SceneObject& controllore) {
     // Warm gold for the own side, cool blue for the other.
-    platform::Text& nome_sud_nord =
-        fondo_giocate(campo, "fondo_giocate_sud_nord", {0, 0.37f}, {0.5f, 0.9f},
-                      {1, 0.93f, 0.7f, 0.16f}, {0.98f, 0.84f, 0.35f, 0.9f});
-    platform::Text& nome_est_ovest =
-        fondo_giocate(campo, "fondo_giocate_est_ovest", {0.5f, 0.37f}, {1, 0.9f},
-                      {0.65f, 0.8f, 1, 0.16f}, {0.62f, 0.82f, 1, 0.9f});
+    platform::Text& nome_sud_nord = fondo_giocate(
+        campo, "fondo_giocate_sud_nord", {0, 0.37f}, {0.5f, 0.9f}, {1, 0.93f, 0.7f, 0.16f},
+        {0.98f, 0.84f, 0.35f, 0.9f}, platform::TextAlign::middle_right);
+    platform::Text& nome_est_ovest = fondo_giocate(
+        campo, "fondo_giocate_est_ovest", {0.5f, 0.37f}, {1, 0.9f}, {0.65f, 0.8f, 1, 0.16f},
+        {0.62f, 0.82f, 1, 0.9f}, platform::TextAlign::middle_left);
     SceneObject& giocate_sud_nord =
         area_giocate(campo, "giocate_sud_nord", {0, 0.37f}, {0.5f, 0.9f});
     auto& zona_giocate = giocate_sud_nord.add_component<dropzone>();

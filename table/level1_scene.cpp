@@ -97,6 +97,7 @@ SceneObject& pulsante_frase(SceneObject& parent, std::string name, Vec2 min, Vec
     SceneObject& o = pulsante(parent, std::move(name), min, max, "", color);
     auto& l = o.find_child("Text")->add_component<testo_localizzato>();
     l.chiave = std::move(chiave);
+    l.corpo_massimo = o.find_child("Text")->get_component<platform::Text>()->font_size;
     l.aggiorna();
     return o;
 }

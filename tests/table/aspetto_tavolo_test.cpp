@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "common/mazzo.h"
+#include "platform/button.h"
 #include "platform/localisation.h"
 #include "platform/settings_store.h"
 #include "platform/text.h"
+#include "table/testo_localizzato.h"
 #include "tests/table/mazzo_del_seme.h"
 #include "tests/table/table_fixture.h"
 
@@ -129,6 +131,38 @@ TEST_F(AspettoTavolo, TheTablesOwnTextsAreInTheCurrentLanguage) {
     platform::localisation().set_language(Language::italian);
     EXPECT_EQ(etichetta("esci_punteggio_btn"), "Esci");
     EXPECT_EQ(etichetta("abbandona_btn"), "Abbandona");
+}
+
+// Every button's label fits its box, in each language and in both
+// orientations (the landscape bar's buttons are narrow): a label too long at
+// its size is drawn smaller.
+TEST_F(AspettoTavolo, EveryButtonsLabelFitsItsBoxInEachLanguageAndOrientation) {
+    for (const platform::Vec2 schermo : {platform::Vec2{1080, 1920}, platform::Vec2{1920, 1080}})
+        for (const Language lingua :
+             {Language::italian, Language::english, Language::spanish, Language::portuguese}) {
+            SCOPED_TRACE(std::string(platform::language_name(lingua)) +
+                         (schermo.x > schermo.y ? " landscape" : " portrait"));
+            SetUp();
+            platform::localisation().set_language(lingua);
+            engine.set_screen_size({1080, 1920});
+            tavolo();
+            // Turned as a window is resized, after the scene is built.
+            engine.set_screen_size(schermo);
+            engine.step_seconds(1);
+            int etichette = 0;
+            ogni_testo(engine.scene().root(), [&](const Text& t) {
+                const SceneObject* pulsante = t.object().parent();
+                if (pulsante == nullptr || pulsante->get_component<platform::Button>() == nullptr ||
+                    t.object().get_component<testo_localizzato>() == nullptr ||
+                    !t.object().active())
+                    return;
+                ++etichette;
+                EXPECT_LE(engine.backend().text_width(t, t.text()), t.object().rect().size().x)
+                    << pulsante->name() << ": \"" << t.text() << "\" at " << t.font_size;
+            });
+            EXPECT_GE(etichette, 3);
+            platform::localisation().set_language(Language::italian);
+        }
 }
 
 // The local player's name heads the own side (its meld ground, the score
