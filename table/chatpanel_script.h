@@ -18,6 +18,9 @@ class chatpanel_script : public platform::Component {
     // Characters an entry may hold at most for an emoji to be added (the
     // characters of the tags in it count).
     static constexpr std::size_t limite_emoji = 90;
+    // Characters a line may have: what the game server keeps of one, so a
+    // line is never cut there inside an emoji's tag.
+    static constexpr std::size_t lunghezza_massima = 200;
 
     platform::TextEntry* inputfield_tmp = nullptr;
     platform::SceneObject* game = nullptr;  // the object carrying GameManager
@@ -26,7 +29,7 @@ class chatpanel_script : public platform::Component {
     void aggiungi_emojoi(int index_emojoi);
     void send_button();
     // The online send of a line as typed: the chat notice to the game server
-    // (online/). It shows the line in the local bubble.
+    // (online/invio_chat.cpp). It shows the line in the local bubble at once.
     platform::Routine Sendmessage(std::string message);
     // Never called by the table: it only shrinks the panel to nothing.
     void chatPanel_disappear();

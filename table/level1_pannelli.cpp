@@ -46,6 +46,7 @@ SceneObject& pannello_chat(SceneObject& root, SceneObject& controllore) {
     campo.rect().anchored_position = {0, 0};
     auto& entry = *campo.get_component<platform::TextEntry>();
     entry.rich_text = true;
+    entry.max_length = chatpanel_script::lunghezza_massima;
     entry.sprites = online::foglio_emoji_chat();
     entry.set_placeholder(platform::localisation().text("tavolo_scrivi_messaggio"));
     entry.add_submit_listener([&script](const std::string&) { script.send_button(); });

@@ -417,6 +417,64 @@ class abbandona : public copione {
     double inizio_ = -1;
 };
 
+// A player who, at the start of its turns 2 and 3, writes a chat line from
+// the table's chat panel as a person would (the write button, typing, an
+// emoji button, send): "ciao a tutti" with emoji 3, then the word that the
+// poll once took for a player leaving. Then it plays its turn.
+class chatta : public copione {
+  public:
+    void frame(contesto_copione& c) override {
+        const bool mio = GameManager::partita_puo_iniziare && GameManager::giocatore_attivo == 1 &&
+                         !GameManager::giocatore_ha_pescato_o_raccolto;
+        const std::size_t dovute = c.turni_propri >= 3 ? 2 : c.turni_propri >= 2 ? 1 : 0;
+        if (passo_ == 0 && (!mio || inviate_ >= dovute)) {
+            gioca_.frame(c);
+            return;
+        }
+        platform::SceneObject& pannello = c.gm.scena.chat_panel;
+        const double ora = c.engine.clock().time();
+        if (ora - da_ < 0.2) return;
+        da_ = ora;
+        switch (passo_) {
+            case 0:
+                tocca(c.engine, c.gm.scena.button_msg);
+                passo_ = 1;
+                return;
+            case 1:
+                if (!pannello.active_self()) return;
+                c.engine.keyboard().type(inviate_ == 0 ? "ciao a tutti " : "abbandonogioco");
+                if (inviate_ == 0) {
+                    passo_ = 2;
+                    return;
+                }
+                [[fallthrough]];
+            case 2:
+                if (inviate_ == 0)
+                    if (platform::SceneObject* e = pannello.find_descendant("emoji_3"))
+                        tocca(c.engine, *e);
+                passo_ = 3;
+                return;
+            case 3:
+                if (platform::SceneObject* b = pannello.find_descendant("btn_invia_messaggio"))
+                    tocca(c.engine, *b);
+                passo_ = 4;
+                return;
+            case 4:
+                // Sent once the server has answered: the panel closes.
+                if (pannello.active_self()) return;
+                ++inviate_;
+                passo_ = 0;
+                return;
+        }
+    }
+
+  private:
+    giocatore gioca_;
+    std::size_t inviate_ = 0;
+    int passo_ = 0;
+    double da_ = 0;
+};
+
 }  // namespace
 
 void registra_copione(std::string nome, fabbrica_copione fabbrica) {
@@ -453,6 +511,10 @@ void registra_copioni_di_base() {
         const auto n = numero(a);
         if (!n) return nullptr;
         return std::make_unique<inerte>(*n);
+    });
+    registra_copione("chatta", [](std::string_view a) -> std::unique_ptr<copione> {
+        if (!a.empty()) return nullptr;
+        return std::make_unique<chatta>();
     });
     registra_copione("abbandona", [](std::string_view a) -> std::unique_ptr<copione> {
         const auto n = numero(a);

@@ -48,7 +48,10 @@ std::string nomi_copioni();
 //                    melding pass, its discard), so its side closes hands;
 //   inerte[:N]       does nothing on its first N turns (always without N), so
 //                    the table's automatic move plays for it; then plays;
-//   abbandona:N      plays N turns, then taps the abandon button.
+//   abbandona:N      plays N turns, then taps the abandon button;
+//   chatta           plays, and writes a chat line with an emoji from the
+//                    chat panel at the start of its 2nd turn and the line
+//                    "abbandonogioco" at the start of its 3rd.
 void registra_copioni_di_base();
 
 }  // namespace e2e

@@ -207,5 +207,32 @@ TEST_F(Partita, AReplayedDiscardMissingFromTheHandIsWaitedOutAndTheMatchGoesOn) 
     EXPECT_GE(regia_->turni_comuni(), 8);
 }
 
+TEST_F(Partita, AChatLineWithAnEmojiReachesTheOtherDeviceOnceAndTheWordOfLeavingIsOnlyText) {
+    due("chatta", "gioca", {"--turns", "8"});
+    ASSERT_TRUE(regia_->attendi_tutti(reali(300)));
+    EXPECT_EQ(uno_->uscito, 0);
+    EXPECT_EQ(due_->uscito, 0);
+    // The notices as the server took them: the line as typed, emoji tag and
+    // all, from p1 and nobody else.
+    std::vector<std::string> righe;
+    for (const auto& p : regia_->proxy().passaggi("notifica_mossa_al_server.php")) {
+        if (p.campi.count("message_control") == 0) continue;
+        EXPECT_EQ(p.campi.at("myid"), "p1");
+        EXPECT_EQ(p.risposta, "ok");
+        righe.push_back(p.campi.at("message"));
+    }
+    EXPECT_EQ(righe, (std::vector<std::string>{"ciao a tutti <sprite=3>", "abbandonogioco"}));
+    // Shown at once in p1's own bubble, and once each in nord's on p2.
+    const std::string mia = "appare_messaggio_cour: 0.000000----ciao a tutti <sprite=3>------";
+    EXPECT_EQ(uno_->nel_log(mia + "fumetto_giocatore_prefab_frame"), 1);
+    EXPECT_EQ(due_->nel_log(mia + "fumetto_nord_prefab_frame"), 1);
+    EXPECT_EQ(due_->nel_log("----abbandonogioco------fumetto_nord_prefab_frame"), 1);
+    // The typed word ended nothing: the match went on to its last turn.
+    EXPECT_TRUE(di_tipo(*uno_, "uscita").empty());
+    EXPECT_TRUE(di_tipo(*due_, "uscita").empty());
+    concordi();
+    EXPECT_GE(regia_->turni_comuni(), 8);
+}
+
 }  // namespace
 }  // namespace e2e
