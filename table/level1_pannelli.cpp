@@ -94,7 +94,8 @@ pannelli_tavolo costruisci_pannelli(SceneObject& root, SceneObject& controllore,
     // layout moves.
     SceneObject& contenitore = riquadro(root, "contenitore_panel_warning", {0, 0.35f}, {1, 0.65f});
     SceneObject& warning = riquadro(contenitore, "panel_warning", {0.05f, 0}, {0.95f, 1});
-    sfondo(warning, stile::verde_scuro);
+    // Opaque: the meld names under it would read as part of the message.
+    sfondo(warning, {stile::verde_scuro.r, stile::verde_scuro.g, stile::verde_scuro.b, 1});
     testo(warning, "testo_warning", {0.05f, 0.55f}, {0.95f, 0.95f}, "", 40,
           TextAlign::middle_center, stile::crema)
         .wrap = true;

@@ -227,8 +227,8 @@ TEST_F(TavoloWindowTest, TheScoreSheetHidesTheTableAndItsNamesStandOut) {
     EXPECT_GT(conta(shot, riquadro_di(gm.scena.punteggi_parziali_giocatore.object()), blu), 300);
 }
 
-// The leave button's warning: the text on its panel and the sad face, then
-// the menu.
+// The leave button's warning: the text on its panel and the sad face, on a
+// ground that hides the table, then the menu.
 TEST_F(TavoloWindowTest, TheLeaveButtonShowsItsMessageWithTheSadFaceThenTheMenu) {
     GameManager& gm = tavolo("pila", false);
     const SceneObject& abbandona = gm.scena.abbandona_btn;
@@ -259,6 +259,13 @@ TEST_F(TavoloWindowTest, TheLeaveButtonShowsItsMessageWithTheSadFaceThenTheMenu)
     EXPECT_GT(conta(shot, riquadro_di(*avviso.find_child("testo_warning")),
                     [](Rgb q) { return q.r > 200 && q.g > 200 && q.b > 160; }),
               300);
+    // Nothing of the table shows through the panel under its face (the
+    // sides' names lie there).
+    const Riquadro pannello = riquadro_di(avviso);
+    const Riquadro sotto{pannello.min + Vec2{12, 12},
+                         {pannello.max.x - 12, riquadro_di(faccia).min.y - 2}};
+    ASSERT_LT(sotto.min.y, sotto.max.y);
+    EXPECT_EQ(conta(shot, sotto, [&](Rgb q) { return difference(q, fondo) > 6; }), 0);
     engine->step_seconds(2.5);
     EXPECT_EQ(engine->scene().name(), "menu_scene");
 }
