@@ -13,7 +13,30 @@ namespace {
 
 // Invitation states; 2 is "finished", set when the inviter downloads the deck.
 constexpr int64_t kOpen = 0, kAccepted = 1, kWithdrawn = 3;
-constexpr int64_t kRandomTarget = 505;
+constexpr int64_t kDefaultTarget = 505, kDefaultVariant = 1;
+
+// The game a random request asks for: target 505 or 1005, variant 1 or 2;
+// a missing or other value asks for the classic game to 505.
+struct RandomGame {
+    int64_t target = kDefaultTarget;
+    int64_t variant = kDefaultVariant;
+};
+
+RandomGame game_asked(Call& call) {
+    RandomGame g;
+    long long v = 0;
+    if (parse_integer(call.field("punteggio_obbiettivo").value_or(""), 505, 1005, v) &&
+        (v == 505 || v == 1005)) {
+        g.target = v;
+    }
+    if (parse_integer(call.field("variante").value_or(""), 1, 2, v)) g.variant = v;
+    return g;
+}
+
+int64_t variant_of(Transaction& tx, const std::string& password) {
+    auto rows = tx("SELECT variant FROM invitation_variants WHERE password = $1", {password});
+    return rows.empty() ? kDefaultVariant : rows[0].integer(0);
+}
 
 std::string name_of(Transaction& tx, const std::string& id) {
     auto rows = tx("SELECT name FROM players WHERE id = $1", {id});
@@ -32,16 +55,24 @@ Reply random_opponent(Call& call) {
             {*author, kWithdrawn, kOpen});
     if (call.field("delete") == "1") return text_reply("deleted");
 
+    // Only a request for the same game pairs, so both players play it.
+    const RandomGame game = game_asked(call);
     auto waiting = call.tx(
-        "SELECT password, author, author_name FROM invitations WHERE state = $1 AND author <> $2"
-        " AND created >= $3 ORDER BY created, password LIMIT 1",
-        {kOpen, *author, call.now - call.settings.random_wait_seconds});
+        "SELECT i.password, i.author, i.author_name FROM invitations i"
+        " LEFT JOIN invitation_variants v ON v.password = i.password"
+        " WHERE i.state = $1 AND i.author <> $2 AND i.created >= $3 AND i.target = $4"
+        " AND COALESCE(v.variant, CAST($6 AS BIGINT)) = CAST($5 AS BIGINT)"
+        " ORDER BY i.created, i.password LIMIT 1",
+        {kOpen, *author, call.now - call.settings.random_wait_seconds, game.target, game.variant,
+         kDefaultVariant});
     if (waiting.empty()) {
         std::string password = "R" + secure_token(20);
         call.tx(
             "INSERT INTO invitations (password, author, author_name, target, created)"
             " VALUES ($1, $2, $3, $4, $5)",
-            {password, *author, name_of(call.tx, *author), kRandomTarget, call.now});
+            {password, *author, name_of(call.tx, *author), game.target, call.now});
+        call.tx("INSERT INTO invitation_variants (password, variant) VALUES ($1, $2)",
+                {password, game.variant});
         return text_reply("0");
     }
     std::string password = waiting[0].text(0);
@@ -51,8 +82,10 @@ Reply random_opponent(Call& call) {
         " WHERE password = $1",
         {password, kAccepted, *author, name_of(call.tx, *author)});
     // The player who found the match is table position 1 and moves first.
-    std::string deck = create_match(call.tx, password, "random", 1, {*author, other}, call.now);
-    return text_reply(deck + "#" + password + "#" + other + "#" + waiting[0].text(2));
+    std::string deck = create_match(call.tx, password, "random", static_cast<int>(game.variant),
+                                    {*author, other}, call.now);
+    return text_reply(deck + "#" + password + "#" + other + "#" + waiting[0].text(2) + "#" +
+                      std::to_string(game.target) + "#" + std::to_string(game.variant));
 }
 
 Reply list_invitations(Call& call) {
@@ -107,7 +140,8 @@ Reply accept_invitation(Call& call) {
         {*password, kAccepted, *author, name_of(call.tx, *author)});
     // The accepting player is table position 1 and moves first; the deal
     // request that follows gets this match's deck.
-    create_match(call.tx, *password, "invitation", 1, {*author, inviter}, call.now);
+    create_match(call.tx, *password, "invitation", static_cast<int>(variant_of(call.tx, *password)),
+                 {*author, inviter}, call.now);
     return text_reply(inviter);
 }
 

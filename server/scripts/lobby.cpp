@@ -175,15 +175,21 @@ Reply create_table(Call& call) {
         return refusal(400, "invalid author or table name");
     }
     if (!sender_allowed(call.tx, *author, call.request.secret)) return refusal(403, "refused");
-    if (!call.tx("SELECT 1 FROM lobby_tables WHERE name = $1", {*name}).empty() ||
-        !call.tx("SELECT 1 FROM matches WHERE password = $1", {*name}).empty()) {
-        return text_reply("exists");
-    }
+    // Devices propose a small random number as the name, so two of them
+    // often propose the same one: a taken name gets a fresh suffix, and the
+    // reply tells the device the name the table has.
+    auto taken = [&](const std::string& candidate) {
+        return !call.tx("SELECT 1 FROM lobby_tables WHERE name = $1", {candidate}).empty() ||
+               !call.tx("SELECT 1 FROM matches WHERE password = $1", {candidate}).empty() ||
+               !call.tx("SELECT 1 FROM invitations WHERE password = $1", {candidate}).empty();
+    };
+    std::string created = *name;
+    while (taken(created)) created = *name + "_" + secure_token(6);
     // The form names no room: a created table joins the first room of
     // two-seat tables.
     call.tx("INSERT INTO lobby_tables (name, room, seats, created) VALUES ($1, 0, 2, $2)",
-            {*name, call.now});
-    return text_reply("created");
+            {created, call.now});
+    return text_reply("created#" + created);
 }
 
 }  // namespace bserver

@@ -35,6 +35,10 @@ std::vector<std::string> schema_statements(const std::string& serial_key) {
         " author_name TEXT NOT NULL, accepted_by TEXT NOT NULL DEFAULT '',"
         " accepted_name TEXT NOT NULL DEFAULT '', target BIGINT NOT NULL,"
         " created BIGINT NOT NULL, state BIGINT NOT NULL DEFAULT 0)",
+        // The rule variant of a random-opponent request (1 classic, 2 reale), kept
+        // beside invitations so that databases made before it need no change.
+        "CREATE TABLE IF NOT EXISTS invitation_variants (password TEXT PRIMARY KEY,"
+        " variant BIGINT NOT NULL)",
         "CREATE INDEX IF NOT EXISTS invitations_author ON invitations (author, state)",
         "CREATE INDEX IF NOT EXISTS invitations_open ON invitations (state, created)",
         "CREATE TABLE IF NOT EXISTS dismissals (password TEXT NOT NULL, player_id TEXT NOT NULL,"

@@ -37,11 +37,14 @@ TEST_P(InvitationsTest, TwoRandomRequestsMakeOneMatch) {
     EXPECT_EQ(acceptance(password), "0#qualcuno");
 
     auto reply = split(random_request("p2"), '#', false);
-    ASSERT_EQ(reply.size(), 4u);
+    ASSERT_EQ(reply.size(), 6u);
     EXPECT_EQ(split(reply[0], ',', true).size(), 108u);
     EXPECT_EQ(reply[1], password);
     EXPECT_EQ(reply[2], "p1");
     EXPECT_EQ(reply[3], "Anna");
+    // A request that names no game asks for the classic game to 505.
+    EXPECT_EQ(reply[4], "505");
+    EXPECT_EQ(reply[5], "1");
     EXPECT_EQ(acceptance(password), "1#Bruno");
     // The waiting player downloads the same deck; its invitation is then done.
     EXPECT_EQ(ok("scarica_mazzo.php", {{"password_game", password}, {"numero_giocatori", "2"}}),
@@ -55,6 +58,42 @@ TEST_P(InvitationsTest, TwoRandomRequestsMakeOneMatch) {
                                                   {"mazzo_scarti", "1"},
                                                   {"numero_giocatori", "2"}}),
               "ok");
+}
+
+TEST_P(InvitationsTest, RandomRequestsPairOnlyForTheSameTargetAndVariant) {
+    for (const char* id : {"p1", "p2", "p3", "p4"}) register_player(id, std::string("N") + id);
+    auto request = [&](const std::string& id, const std::string& target,
+                       const std::string& variant) {
+        return ok("createnotification.php", {{"author", id},
+                                             {"date_game", "2024-05-01 10:00:00"},
+                                             {"variante", variant},
+                                             {"punteggio_obbiettivo", target}});
+    };
+    EXPECT_EQ(request("p1", "1005", "2"), "0");
+    EXPECT_EQ(request("p2", "505", "2"), "0");   // another target
+    EXPECT_EQ(request("p3", "1005", "1"), "0");  // another variant
+    EXPECT_EQ(invitations("p4", 0).size(), 3u);
+
+    auto reply = split(request("p4", "1005", "2"), '#', false);
+    ASSERT_EQ(reply.size(), 6u);
+    EXPECT_EQ(reply[2], "p1");
+    EXPECT_EQ(reply[4], "1005");
+    EXPECT_EQ(reply[5], "2");
+    auto deck = split(reply[0], ',', true);
+    EXPECT_EQ(deck.size(), 104u);
+    EXPECT_EQ(reply[0].find("jolly"), std::string::npos);
+    // The waiting player downloads the reale deck too.
+    EXPECT_EQ(ok("scarica_mazzo.php", {{"password_game", reply[1]}, {"numero_giocatori", "2"}}),
+              reply[0]);
+    // The others still wait for their own game; an accepted invitation deals
+    // the variant it asked for.
+    std::string p2_password = invitations("p2", 1)[0][1];
+    EXPECT_EQ(ok("acceptnotification.php",
+                 {{"enemyname", "Np2"}, {"author", "p3"}, {"password_game", p2_password}}),
+              "p2");
+    std::string accepted_deck =
+        ok("generate_deck.php", {{"password_game", p2_password}, {"action", "1"}});
+    EXPECT_EQ(split(accepted_deck, ',', true).size(), 104u);
 }
 
 TEST_P(InvitationsTest, AnOpenRequestIsOfferedToOthersAndAcceptedOnce) {

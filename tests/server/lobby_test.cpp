@@ -1,4 +1,6 @@
 // The lobby's table lists, the seat forms and the launch of a full table.
+#include <algorithm>
+
 #include "tests/server/server_fixture.h"
 
 namespace servertest {
@@ -115,14 +117,18 @@ TEST_P(LobbyTest, SqlAndSeparatorsInTableFieldsChangeNothing) {
     for (const auto& t : tables(0)) EXPECT_EQ(t[2], "sedia1");
 }
 
-TEST_P(LobbyTest, ACreatedTableJoinsTheFirstRoomOnce) {
+TEST_P(LobbyTest, ACreatedTableGetsANameNoOtherTableHas) {
     Fields form = {
         {"author", "p1"}, {"password_game", "1234"}, {"date_game", "2024-05-01 10:00:00"}};
-    EXPECT_EQ(ok("createnotification4.php", form), "created");
-    EXPECT_EQ(ok("createnotification4.php", form), "exists");
-    int found = 0;
-    for (const auto& t : tables(0)) found += t[1] == "1234";
-    EXPECT_EQ(found, 1);
+    EXPECT_EQ(ok("createnotification4.php", form), "created#1234");
+    // The same number proposed again, as two devices may: another name.
+    std::string again = ok("createnotification4.php", form);
+    ASSERT_EQ(again.rfind("created#1234_", 0), 0u) << again;
+    const std::string second = again.substr(8);
+    std::vector<std::string> names;
+    for (const auto& t : tables(0)) names.push_back(t[1]);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "1234"), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), second), 1);
 }
 
 TEST_P(LobbyTest, AFullTableLaunchesOnceAndLeavesTheLobbyWhenItsMatchEnds) {
