@@ -1,6 +1,7 @@
 #pragma once
 // Fitting a picture into the box of its parent object.
 #include "platform/geometry.h"
+#include "platform/picture.h"
 
 namespace platform {
 class Image;
@@ -14,5 +15,13 @@ namespace CanvasExtensions {
 // degrees) and returns that size. With no parent, or no picture to take the
 // proportions from, it changes nothing and returns the current size.
 platform::Vec2 SizeToParent(platform::Image& image, float margin = 0);
+
+// A new picture of the same size: the pixels closer to the centre (w/2, h/2)
+// than min(w, h)/2 keep their colour, all others (those at exactly that
+// distance too) become transparent black. Null for no picture.
+platform::PictureRef RoundCrop(const platform::PictureRef& sourceTexture);
+
+// A copy of the picture that can be changed freely.
+platform::PictureRef duplicateTexture(const platform::PictureRef& texture);
 
 }  // namespace CanvasExtensions

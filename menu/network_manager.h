@@ -11,6 +11,7 @@
 // enabled; they name objects of the same scene and die with it.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "platform/listeners.h"
 #include "platform/picture.h"
 #include "platform/routine.h"
+#include "platform/scene.h"
 
 namespace platform {
 class AudioSource;
@@ -146,6 +148,15 @@ class NetworkManager : public platform::Component {
     // Binds the settings panel's and the warning's controls to the handlers
     // above; the scene builder calls it once.
     void collega_impostazioni();
+
+    // ---- Table creation (crea_tavolo.cpp) ----
+    // The template of a created table, and the lobby list it goes into.
+    std::shared_ptr<const SceneObject> tavolo_prfab;
+    SceneObject* panel_tavoli_da_gioco_content = nullptr;
+    // Makes a 2-seat table on the device and registers it with the server;
+    // the server's reply names the table.
+    void crea_tavolo();
+    platform::Routine inserisci_tavolo(platform::ObjectHandle tavolo_creato);
 
     // ---- Single-player launch (partita_singola.cpp) ----
     void singlePlayer(const std::string& bot_name);

@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "lobby/content_findfriends_script.h"
+#include "lobby/multiplayerPanel_script.h"
+#include "lobby/scena_lobby.h"
 #include "lobby/scena_social.h"
 #include "menu/nameplayerpanel_script.h"
 #include "menu/network_manager.h"
@@ -139,12 +141,8 @@ void costruisci_scena(platform::Scene& scene) {
     mp.pannello.add_component<mainmenupanel_script>();
     SceneObject& presentazione = costruisci_presentazione(root);
 
-    SceneObject& lobby = pannello_in_arrivo(root, "MultiPlayerPanel", "titolo_lobby");
-    SceneObject& box_lobby = riquadro_di(lobby);
-    box_lobby.find_child("in_arrivo")->rect().set_anchors({0.08f, 0.52f}, {0.92f, 0.72f});
-    SceneObject& singolo = ui::pulsante(box_lobby, "Singleplayer_btn", {0.12f, 0.31f},
-                                        {0.88f, 0.48f}, "menu_gioca", true, 38);
-    al_tocco(singolo, [&nm] { nm.singlePlayer(""); });
+    multiplayerPanel_script& lp = lobby::costruisci_lobby(root);
+    SceneObject& lobby = lp.object();
 
     SceneObject& profilo = costruisci_profilo(root, lobby);
     SceneObject& inviti = pannello_in_arrivo(root, "NotificationPanel", "titolo_sfide");
@@ -188,6 +186,12 @@ void costruisci_scena(platform::Scene& scene) {
     nm.server_path = percorso_server();
     push.server_path = nm.server_path;
     nm.MultiPlayerPanel = &lobby;
+    lp.NamePlayerPanel = &profilo;
+    lp.notification_panel = &inviti;
+    nm.tavolo_prfab = lp.tavolo_prefab;
+    nm.panel_tavoli_da_gioco_content = lp.panel_tavoli_da_gioco_content;
+    al_tocco(*lp.search_btn_2_players, [&cerca] { cerca.set_active(true); });
+    al_tocco(*lp.search_btn_4_players, [&cerca4] { cerca4.set_active(true); });
     nm.NamePlayerPanel = &profilo;
     nm.FindFriendPanel = &cerca;
     nm.FindFriend_4_Panel = &cerca4;
@@ -211,14 +215,15 @@ void costruisci_scena(platform::Scene& scene) {
     // ---- The main menu's buttons ----
     SceneObject& m = mp.pannello;
     al_tocco(*m.find_child("Single_player_btn"), [&nm] { nm.singlePlayer(""); });
+    // Online play names the player by the player id: one is fixed first if
+    // none is stored yet, as the profile's confirm does.
+    al_tocco(*m.find_child("online_btn"), [&lobby] {
+        if (!servizio_push::getuserID()) servizio_push::get_create_userID();
+        lobby.set_active(true);
+    });
     const std::pair<const char*, SceneObject*> aperture[] = {
-        {"online_btn", &lobby},
-        {"profilo_btn", &profilo},
-        {"sfide_btn", &inviti},
-        {"punteggi_btn", &punteggi},
-        {"record_btn", &record},
-        {"regole_btn", &regole},
-        {"impostazioni_btn", &impostazioni},
+        {"profilo_btn", &profilo}, {"sfide_btn", &inviti},  {"punteggi_btn", &punteggi},
+        {"record_btn", &record},   {"regole_btn", &regole}, {"impostazioni_btn", &impostazioni},
         {"privacy_btn", &privacy},
     };
     for (const auto& [nome, pannello] : aperture) {

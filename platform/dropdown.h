@@ -6,8 +6,9 @@
 //
 // - Every change of the shown option by the player, or by set_value, tells
 //   the change listeners the new option's index; choosing the option already
-//   shown tells nobody. set_value_silently shows an option without telling
-//   anyone (the settings restore the language so).
+//   shown tells nobody, unless tells_repeated_choice is set. set_value_silently
+//   shows an option without telling anyone (the settings restore the
+//   language so).
 // - The value is an index into the options; with no options it is 0 and
 //   nothing is shown. Replacing the options keeps the value when it is still
 //   an index of them, else shows the last one, and tells nobody.
@@ -38,6 +39,10 @@ class Dropdown : public Component, public PointerHandler {
     bool interactable = true;
     // Rows the open list shows at once before it scrolls.
     int rows_shown = 6;
+    // The player's choice of the option already shown tells the listeners
+    // too (a dropdown whose shown option the code sets without it being in
+    // use, such as the lobby's room of the other kind).
+    bool tells_repeated_choice = false;
 
     Dropdown() = default;
     // A copy is closed and has no listeners; it keeps the options and value.
@@ -46,6 +51,7 @@ class Dropdown : public Component, public PointerHandler {
           PointerHandler(other),
           interactable(other.interactable),
           rows_shown(other.rows_shown),
+          tells_repeated_choice(other.tells_repeated_choice),
           options_(other.options_),
           value_(other.value_) {}
 

@@ -99,6 +99,10 @@ void Dropdown::on_tap(const PointerInfo&) {
 
 void Dropdown::choose(int index) {
     close();
+    if (tells_repeated_choice && clamp(index) == value_) {
+        listeners_.call(value_);
+        return;
+    }
     set_value(index);
 }
 
