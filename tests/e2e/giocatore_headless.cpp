@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "menu/scena_menu.h"
 #include "online/server_gioco.h"
 #include "platform/engine.h"
 #include "platform/files.h"
@@ -20,6 +21,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/scene.h"
+#include "platform/settings_store.h"
 #include "platform/text.h"
 #include "table/game_manager.h"
 #include "table/level1_scene.h"
@@ -27,6 +29,7 @@
 #include "tests/e2e/copioni.h"
 #include "tests/e2e/cronaca.h"
 #include "tests/e2e/lancio_lobby.h"
+#include "tests/e2e/lobby_giocatore.h"
 #if BURRACO_HEADLESS_WINDOW
 #include "platform/window_backend.h"
 #endif
@@ -34,27 +37,33 @@
 namespace {
 
 void usage() {
-    std::fprintf(stderr,
-                 "usage: burraco-giocatore --data DIR --server URL --id ID --name NAME\n"
-                 "         --table NAME --seat K [--players 2|4] [--target 505] [--variant 1|2]\n"
-                 "         [--turn-time 15] [--speedup 10] [--seed N] [--script gioca]\n"
-                 "         [--report FILE] [--hands N] [--turns N] [--max-seconds S]\n"
-                 "         [--window] [--shots DIR --shot-every S]\n"
-                 "  --data       the device's own data folder (settings store, files)\n"
-                 "  --server     the game server's base path\n"
-                 "  --id/--name  the player: the id (with a secret made once) is stored and\n"
-                 "               registered under the name before the match\n"
-                 "  --table      the lobby table to sit at, in seat --seat; seat 1 deals\n"
-                 "  --speedup    game seconds per real second\n"
-                 "  --script     the scripted player: %s\n"
-                 "  --report     where the device's lines go (tests/e2e/cronaca.h)\n"
-                 "  --hands      leave after that many hands have ended\n"
-                 "  --turns      leave after that many turns have passed\n"
-                 "  --window     in a window (with --shots, a screenshot every --shot-every\n"
-                 "               game seconds)\n"
-                 "exit status: 0 the stop asked for or the match's end, 3 the table went back to\n"
-                 "the menu, 4 the time ran out, 64 a bad command line, 65 the launch failed\n",
-                 e2e::nomi_copioni().c_str());
+    std::fprintf(
+        stderr,
+        "usage: burraco-giocatore --data DIR --server URL --id ID --name NAME\n"
+        "         --table NAME --seat K [--players 2|4] [--target 505] [--variant 1|2]\n"
+        "         [--turn-time 15] [--speedup 10] [--seed N] [--script gioca]\n"
+        "         [--report FILE] [--hands N] [--turns N] [--max-seconds S]\n"
+        "         [--window] [--shots DIR --shot-every S]\n"
+        "         [--lobby PLAN [--choices TARGET:VARIANT] [--photo SIDE] [--lobby-only]]\n"
+        "  --data       the device's own data folder (settings store, files)\n"
+        "  --server     the game server's base path\n"
+        "  --id/--name  the player: the id (with a secret made once) is stored and\n"
+        "               registered under the name before the match\n"
+        "  --table      the lobby table to sit at, in seat --seat; seat 1 deals\n"
+        "  --speedup    game seconds per real second\n"
+        "  --script     the scripted player: %s\n"
+        "  --report     where the device's lines go (tests/e2e/cronaca.h)\n"
+        "  --hands      leave after that many hands have ended\n"
+        "  --turns      leave after that many turns have passed\n"
+        "  --lobby      sit through the real menu and lobby by PLAN (tests/e2e/\n"
+        "               lobby_giocatore.h) instead of the direct launch; --table and\n"
+        "               --seat are then unused; --photo uploads a photo first;\n"
+        "               --lobby-only leaves once launched or waiting\n"
+        "  --window     in a window (with --shots, a screenshot every --shot-every\n"
+        "               game seconds)\n"
+        "exit status: 0 the stop asked for or the match's end, 3 the table went back to\n"
+        "the menu, 4 the time ran out, 64 a bad command line, 65 the launch failed\n",
+        e2e::nomi_copioni().c_str());
 }
 
 struct opzioni {
@@ -75,6 +84,10 @@ bool leggi(int argc, char** argv, opzioni& o) {
         std::string a = argv[i];
         if (a == "--window") {
             o.finestra = true;
+            continue;
+        }
+        if (a == "--lobby-only") {
+            o.v["lobby-only"] = "1";
             continue;
         }
         if (a.rfind("--", 0) != 0 || i + 1 >= argc) return false;
@@ -141,6 +154,22 @@ int main(int argc, char** argv) {
     if (out == nullptr) return 64;
     e2e::cronaca cronaca(out);
 
+    const bool da_lobby = o.v.count("lobby") > 0;
+    std::unique_ptr<e2e::lobby_giocatore> lobby;
+    if (da_lobby) {
+        lobby = std::make_unique<e2e::lobby_giocatore>(
+            o.get("lobby"), static_cast<int>(o.num("players", 2)), o.get("choices"),
+            static_cast<int>(o.num("photo", 0)), static_cast<int>(o.num("turn-time", 15)));
+        if (!lobby->errore().empty()) {
+            std::fprintf(stderr, "%s\n", lobby->errore().c_str());
+            return 64;
+        }
+        // The menu as after the first run, with this player's name.
+        setenv("BURRACO_SERVER_BASE", o.get("server").c_str(), 1);
+        platform::settings().set_int("anteprima_gia_vista", 1);
+        platform::settings().set_string("PlayerName", o.get("name"));
+    }
+
     e2e::tavolo_lobby t;
     t.nome = o.get("table");
     t.posti = static_cast<int>(o.num("players", 2));
@@ -148,7 +177,7 @@ int main(int argc, char** argv) {
     t.obiettivo = static_cast<int>(o.num("target", 505));
     t.variante = static_cast<int>(o.num("variant", 1));
     t.tempo_turno = static_cast<int>(o.num("turn-time", 15));
-    if (const std::string e = e2e::lancia_da_tavolo(t); !e.empty()) {
+    if (const std::string e = da_lobby ? std::string() : e2e::lancia_da_tavolo(t); !e.empty()) {
         std::fprintf(stderr, "launch failed: %s\n", e.c_str());
         return 65;
     }
@@ -172,10 +201,17 @@ int main(int argc, char** argv) {
     if (!o.finestra) engine.set_screen_size({1080, 1920});
     engine.add_service_tick("http", platform::http::poll);
     level1::registra_scena(engine);
-    engine.register_scene("menu_scene", [](platform::Scene& s) { s.create("menu"); });
+    if (da_lobby) {
+        menu::registra_scena(engine);
+    } else {
+        engine.register_scene("menu_scene", [](platform::Scene& s) { s.create("menu"); });
+    }
     int pannello = 0;
-    menu_del_tavolo().openscorepanel = [&pannello](int p) { pannello = p; };
-    engine.load_scene(level1::nome_scena);
+    engine.load_scene(da_lobby ? std::string(menu::nome_scena) : std::string(level1::nome_scena));
+    // The real menu fills in the table's services when it starts; the way
+    // back is read from it then.
+    bool al_tavolo = !da_lobby;
+    if (!da_lobby) menu_del_tavolo().openscorepanel = [&pannello](int p) { pannello = p; };
 
     const auto t0 = std::chrono::steady_clock::now();
     const double limite = o.num("max-seconds", 3600);
@@ -218,6 +254,23 @@ int main(int argc, char** argv) {
         if (engine.scene().name() == level1::nome_scena)
             if (auto* c = engine.scene().find_with_tag("GameController"))
                 gm = c->get_component<GameManager>();
+        if (!al_tavolo) {
+            if (gm == nullptr) {
+                lobby->frame(engine);
+                if (lobby->in_attesa()) {
+                    std::fprintf(out, "attesa\n");
+                    std::fflush(out);
+                    if (o.v.count("lobby-only")) return esci(0);
+                }
+                continue;
+            }
+            al_tavolo = true;
+            std::fprintf(out, "%s\n", lobby->riga_lancio().c_str());
+            std::fflush(out);
+            pannello = 0;
+            menu_del_tavolo().openscorepanel = [&pannello](int p) { pannello = p; };
+            if (o.v.count("lobby-only")) return esci(0);
+        }
         if (gm == nullptr) {
             // Back in the menu: the way out the table took.
             cronaca.uscita(nullptr, pannello, ultimo_avviso);

@@ -112,9 +112,18 @@ void proxy_guasti::inoltra(const httplib::Request& req, httplib::Response& res) 
             primo = false;
         }
     }
-    httplib::Result r = req.method == "GET" ? server.Get(percorso, intestazioni)
-                                            : server.Post(percorso, intestazioni, req.body,
-                                                          req.get_header_value("Content-Type"));
+    httplib::Result r = [&] {
+        if (req.method == "GET") return server.Get(percorso, intestazioni);
+        if (!req.is_multipart_form_data())
+            return server.Post(percorso, intestazioni, req.body,
+                               req.get_header_value("Content-Type"));
+        // The proxy's own server took the parts out of the body: they go on
+        // as parts (the picture upload).
+        httplib::MultipartFormDataItems parti;
+        for (const auto& [nome, f] : req.files)
+            parti.push_back({nome, f.content, f.filename, f.content_type});
+        return server.Post(percorso, intestazioni, parti);
+    }();
     if (!r) {
         p.status = 502;
         res.status = 502;
