@@ -24,9 +24,8 @@ void multiplayerPanel_script::registra_frasi_lobby() {
                                     .en = "Against the computer",
                                     .es = "Contra el ordenador",
                                     .pt = "Contra o computador"});
-    l.add_phrase(
-        "lobby_invita",
-        {.it = "Invita un amico", .en = "Invite a friend", .es = "Invita", .pt = "Convidar"});
+    l.add_phrase("lobby_invita",
+                 {.it = "Invita", .en = "Invite", .es = "Invitar", .pt = "Convidar"});
     l.add_phrase("lobby_nuovo_tavolo",
                  {.it = "Nuovo tavolo", .en = "New table", .es = "Nueva mesa", .pt = "Nova mesa"});
     l.add_phrase("lobby_scegli_posto", {.it = "Tocca una sedia libera per sederti",
