@@ -83,9 +83,11 @@ TEST_F(Sedute, WithNoTargetChosenBothKindsOfTableSend505) {
     server_lobby::attendi_risposte(engine);
     const auto due = server.richieste("seduta_al_tavolo_notifications4.php");
     const auto quattro = server.richieste("seduta_al_tavolo_notifications4players.php");
-    // The 2-seat sit, then the room change's leave of it.
+    // The 2-seat sit and the room change's leave of it, sent together.
     ASSERT_EQ(due.size(), 2u);
-    EXPECT_EQ(due[0].campo("punteggio_obbiettivo"), "505");
+    const auto& siede = due[0].ha("sedia") ? due[0] : due[1];
+    EXPECT_EQ(siede.campo("punteggio_obbiettivo"), "505");
+    EXPECT_FALSE(siede.ha("rimuovi"));
     ASSERT_EQ(quattro.size(), 1u);
     EXPECT_EQ(quattro[0].campo("punteggio_obbiettivo"), "505");
     EXPECT_EQ(quattro[0].campo("sedia"), "sedia3");
