@@ -75,6 +75,18 @@ platform::PictureRef multiplayerPanel_script::foto_in_cache(const std::string& i
     return p;
 }
 
+void multiplayerPanel_script::foto_gia_nota(SceneObject& seduta, int k) {
+    auto* img = seduta.get_component<platform::Image>();
+    if (img == nullptr) return;
+    const std::string& nome = seduta.name();
+    auto it = foto_lette_.find(nome);
+    if (it != foto_lette_.end() && it->second != nullptr) {
+        img->picture = it->second;
+    } else {
+        img->picture = nome != "sedia" + std::to_string(k) ? anonymous : chair;
+    }
+}
+
 void multiplayerPanel_script::aggiorna_avatar_giocatori() {
     start_routine(aggiorna_avatar_giocatori_cour());
 }

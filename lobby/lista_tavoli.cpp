@@ -42,13 +42,14 @@ void targa_per_variante(SceneObject& tavolo, const std::string& variante) {
     }
 }
 
-void sedia(SceneObject& tavolo, int k, const std::string& id, const std::string& nome,
-           const std::string& punti) {
-    if (tavolo.child_count() < static_cast<std::size_t>(k)) return;
+SceneObject* sedia(SceneObject& tavolo, int k, const std::string& id, const std::string& nome,
+                   const std::string& punti) {
+    if (tavolo.child_count() < static_cast<std::size_t>(k)) return nullptr;
     SceneObject& s = *tavolo.child(static_cast<std::size_t>(k - 1));
     s.set_name(id);
     scrivi(s, 0, punti);
     scrivi(s, 1, nome);
+    return &s;
 }
 
 }  // namespace
@@ -132,8 +133,8 @@ void multiplayerPanel_script::disegna_lista(int stanza, const std::string& rispo
             }
             if (f[2] != "sedia1" && f[3] != "sedia2" && ts != nullptr)
                 ts->giocatori_presenti_a_qs_tavolo = 2;
-            sedia(t, 1, f[2], f[4], f[6]);
-            sedia(t, 2, f[3], f[5], f[7]);
+            if (SceneObject* s = sedia(t, 1, f[2], f[4], f[6])) foto_gia_nota(*s, 1);
+            if (SceneObject* s = sedia(t, 2, f[3], f[5], f[7])) foto_gia_nota(*s, 2);
             start_routine(ReadPNG_couroutine(f[2]));
             start_routine(ReadPNG_couroutine(f[3]));
             targa_per_variante(t, f[11]);
@@ -153,8 +154,9 @@ void multiplayerPanel_script::disegna_lista(int stanza, const std::string& rispo
                     platform::log::write("presente già al tavolo");
                 }
                 if (id != "sedia1" && id != "sedia2" && id != "sedia3" && id != "sedia4") ++presi;
-                sedia(t, k, id, f[static_cast<std::size_t>(k + 5)],
-                      f[static_cast<std::size_t>(k + 9)]);
+                if (SceneObject* s = sedia(t, k, id, f[static_cast<std::size_t>(k + 5)],
+                                           f[static_cast<std::size_t>(k + 9)]))
+                    foto_gia_nota(*s, k);
             }
             targa_per_variante(t, f[17]);
             if (!prova_lancio_4(t, f, presi)) return;

@@ -168,6 +168,9 @@ class multiplayerPanel_script : public platform::Component {
     void usa_stanza(int stanza);
     // The seat's picture from the cache, read once per file written.
     platform::PictureRef foto_in_cache(const std::string& id);
+    // A seat just drawn shows at once what it showed before the redraw: its
+    // picture when one is already read, else the chair or the anonymous one.
+    void foto_gia_nota(SceneObject& seduta, int k);
 
     bool gia_mostrato_ = false;
     bool scelte_attive_ = false;

@@ -59,7 +59,9 @@ TEST_F(LobbyE2E, TwoDevicesTakeTheSeatsOfATableAndTheMatchStartsOnBothWithOneDec
         avvia("p1", "Anna", 2, "siedi:" + t + ":1", {"--photo", "120", "--turns", "2"});
     ASSERT_TRUE(
         regia_->attendi([&] { return !file_di(a, "profilo/AvatarPhoto.png").empty(); }, reali(60)));
-    dispositivo& b = avvia("p2", "Bruno", 2, "siedi:" + t + ":2", {"--turns", "2"});
+    // Bruno sits once he sees Anna's picture on her seat.
+    dispositivo& b =
+        avvia("p2", "Bruno", 2, "vedi:" + t + ":1,siedi:" + t + ":2", {"--turns", "2"});
     ASSERT_TRUE(regia_->attendi_tutti(reali(300)));
     EXPECT_EQ(a.uscito, 0);
     EXPECT_EQ(b.uscito, 0);

@@ -63,7 +63,8 @@ lobby_giocatore::lobby_giocatore(const std::string& piano, int posti, const std:
         const std::vector<std::string> f = lobby::dividi(testo, ':', true);
         passo p;
         p.verbo = f[0];
-        if (p.verbo == "siedi" && f.size() == 3 && lobby::intero(f[2], p.sedia)) {
+        if ((p.verbo == "siedi" || p.verbo == "vedi") && f.size() == 3 &&
+            lobby::intero(f[2], p.sedia)) {
             p.tavolo = f[1];
         } else if (p.verbo == "alza" && f.size() == 2) {
             p.tavolo = f[1];
@@ -131,6 +132,13 @@ bool lobby_giocatore::passo_fatto(platform::Engine& engine) {
     }
     SceneObject* t = tavolo_di(m, p.tavolo);
     if (t == nullptr) return false;
+    if (p.verbo == "vedi") {
+        SceneObject* s = t->child(static_cast<std::size_t>(p.sedia - 1));
+        const platform::PictureRef& f = s->get_component<platform::Image>()->picture;
+        if (f == nullptr || f == m.chair || f == m.anonymous) return false;
+        visto_[s->name()] = std::to_string(f->width) + "x" + std::to_string(f->height);
+        return true;
+    }
     if (p.verbo == "siedi") {
         SceneObject* s = t->child(static_cast<std::size_t>(p.sedia - 1));
         if (s->name() == io) return true;

@@ -6,6 +6,7 @@
 //
 //   siedi:TABLE:K   tap the free seat K of TABLE (and wait to be shown there)
 //   alza:TABLE      tap the own seat at TABLE (and wait to be shown gone)
+//   vedi:TABLE:K    wait until seat K of TABLE shows a player's picture
 //   caso            tap the random-opponent button
 //
 // steps joined by ",". The lobby itself launches the match when the table

@@ -201,6 +201,13 @@ TEST_F(Lista, SeatPicturesComeThroughTheCacheUnderTheIdRule) {
     ASSERT_NE(foto(2, 0), nullptr);
     EXPECT_EQ(foto(2, 0)->width, 3);
     EXPECT_EQ(foto(2, 1), m.chair);
+
+    // A changed list makes the seats anew: a picture already read shows at
+    // once, without a flash of the chair until the next refresh.
+    lista(r2("T1", "p2", "sedia2") + r2("T3", "sedia1", "sedia2"));
+    ASSERT_NE(foto(0, 0), nullptr);
+    EXPECT_EQ(foto(0, 0)->width, 4);
+    EXPECT_EQ(foto(0, 1), m.chair);
 }
 
 }  // namespace
