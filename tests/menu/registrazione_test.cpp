@@ -71,10 +71,12 @@ TEST_F(RegistrazioneTest, TheFirstConfirmRegistersTheNewPlayerWithTheAvatarAsPho
     EXPECT_NE(client_->get("getusers_v2020.php?name=" + nome).body.find(*id), std::string::npos);
 
     // Unchanged, the next confirm asks nothing and opens the lobby at once.
+    // (The lobby's own list and pictures may still be on their way.)
     trova("NamePlayerPanel").set_active(true);
     engine.step();
+    const std::size_t in_volo = platform::http::in_flight();
     conferma();
-    EXPECT_EQ(platform::http::in_flight(), 0u);
+    EXPECT_EQ(platform::http::in_flight(), in_volo);
     EXPECT_TRUE(lobby_aperta());
 }
 
