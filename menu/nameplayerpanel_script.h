@@ -97,6 +97,13 @@ class nameplayerpanel_script : public platform::Component {
     static platform::PictureRef duplicateTexture(const platform::PictureRef& texture);
     // Shows the photo file, when there is one, fitted into its frame.
     platform::Routine ReadMyPNG();
+    // The photo control: opens the gallery picker for one PNG no larger than
+    // maxSize a side and returns at once; the picked picture shows whole at
+    // once, and its disc crop is saved and uploaded as the photo
+    // (foto_galleria.cpp).
+    void PickImage(int maxSize);
+    // The largest side of a picked picture.
+    static constexpr int lato_massimo_foto = 512;
 
     // The texts of the panel's own screen, in the four languages.
     static void registra_frasi_profilo(platform::Localisation& table);
@@ -106,6 +113,9 @@ class nameplayerpanel_script : public platform::Component {
     void on_enabled() override;
 
   private:
+    platform::Routine dopo_la_scelta(int maxSize);
+    // The picked picture for 5 s on a square in the middle of the screen.
+    void anteprima(const platform::PictureRef& foto);
     void mostra_warning(const std::string& testo, bool davanti);
     void rimetti_profilo_salvato();
     void apri_lobby();

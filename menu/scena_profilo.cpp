@@ -226,6 +226,7 @@ SceneObject& costruisci_profilo(SceneObject& root, SceneObject& lobby) {
     al_tocco(conferma, [panel] { panel->registername(); });
     al_tocco(avviso, [panel] { panel->chiudi_warning(); });
     al_tocco(crea, [schermo] { schermo->set_active(true); });
+    al_tocco(scegli, [panel] { panel->PickImage(nameplayerpanel_script::lato_massimo_foto); });
     al_tocco(indietro, [&p] {
         p.set_active(false);
         if (SceneObject* m =

@@ -1,21 +1,24 @@
 #include "tests/e2e/lobby_giocatore.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 
 #include "common/mazzo.h"
 #include "lobby/multiplayerPanel_script.h"
 #include "lobby/testo_server.h"
-#include "menu/canvas_extensions.h"
-#include "menu/foto_giocatore.h"
 #include "menu/network_manager.h"
 #include "online/server_gioco.h"
 #include "platform/button.h"
 #include "platform/dropdown.h"
 #include "platform/engine.h"
+#include "platform/files.h"
 #include "platform/image.h"
 #include "platform/log.h"
 #include "platform/object.h"
+#include "platform/png.h"
 #include "table/game_manager.h"
 
 namespace e2e {
@@ -92,19 +95,38 @@ void lobby_giocatore::frame(platform::Engine& engine) {
             if (da_ < 0) da_ = ora;
             if (ora - da_ < 0.6) return;
             NetworkManager::instance->max_time = tempo_turno_;
-            if (foto_ > 0) {
-                SceneObject& o = engine.scene().root().create_child("foto_giocatore");
-                auto& f = o.add_component<foto_giocatore>();
-                f.PlayerID = server_gioco::id_giocatore();
-                f.save_picked_image(CanvasExtensions::RoundCrop(
-                    foto_di(server_gioco::id_giocatore().value_or(""), foto_)));
-            }
             fase_ = 1;
             da_ = ora;
+            if (foto_ > 0) {
+                // The photo is picked in the profile as the player would,
+                // the desktop's chooser answering with the picture's file.
+                namespace fs = std::filesystem;
+                using platform::files::Folder;
+                const std::string id = server_gioco::id_giocatore().value_or("");
+                platform::files::write_bytes(Folder::data, "scelta.png",
+                                             platform::png::encode(*foto_di(id, foto_)));
+                const fs::path scelta = *platform::files::resolve(Folder::data, "scelta.png");
+                const fs::path bin = *platform::files::resolve(Folder::data, "bin");
+                fs::create_directories(bin);
+                std::ofstream(bin / "zenity")
+                    << "#!/bin/sh\nprintf '%s\\n' '" << scelta.string() << "'\n";
+                fs::permissions(bin / "zenity", fs::perms::owner_all);
+                const char* path = std::getenv("PATH");
+                const std::string prima = path != nullptr ? path : "";
+                setenv("PATH", (bin.string() + ":" + prima).c_str(), 1);
+                engine.scene()
+                    .find("profilo_btn", true)
+                    ->get_component<platform::Button>()
+                    ->click();
+                engine.scene().find("foto_btn", true)->get_component<platform::Button>()->click();
+                setenv("PATH", prima.c_str(), 1);
+            }
             return;
         case 1:
             // The photo is on the server before the player shows up anywhere.
             if (foto_ > 0 && !platform::log::contains("response: ") && ora - da_ < 20) return;
+            if (SceneObject* profilo = engine.scene().find("NamePlayerPanel", true))
+                profilo->set_active(false);
             m->object().set_active(true);
             if (posti_ == 4) m->myDropdown_stanze_4_players->set_value(0);
             if (obiettivo_ == 1005) m->myDropdown_punteggio_obbiettivo->set_value(1);

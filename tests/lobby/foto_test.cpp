@@ -2,10 +2,14 @@
 // with its upload under the player id, and its reload.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include "menu/canvas_extensions.h"
-#include "menu/foto_giocatore.h"
+#include "menu/nameplayerpanel_script.h"
+
 #include "platform/files.h"
+#include "platform/log.h"
 #include "platform/png.h"
+#include "platform/text_entry.h"
 #include "tests/lobby/lobby_fixture.h"
 
 namespace lobby_test {
@@ -72,61 +76,114 @@ TEST(SizeToParent, FitsTheProfilePhotoIntoItsFrame) {
 
 class Foto : public LobbyTest {
   protected:
-    // A profile-like object with its photo frame, shown.
-    foto_giocatore& foto_nel_menu() {
+    void SetUp() override {
+        LobbyTest::SetUp();
+        // No desktop chooser on $PATH: the gallery asks for a typed path.
+        const char* path = std::getenv("PATH");
+        path_ = path != nullptr ? path : "";
+        setenv("PATH", "/nonexistent", 1);
+    }
+    void TearDown() override {
+        setenv("PATH", path_.c_str(), 1);
+        LobbyTest::TearDown();
+    }
+    // The profile panel shown, as the menu's button shows it.
+    nameplayerpanel_script& profilo() {
         carica_menu();
         engine.step();
-        SceneObject& o = engine.scene().root().create_child("profilo_prova");
-        o.set_active(false);
-        SceneObject& cornice = o.create_child("cornice");
-        cornice.rect().set_anchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        cornice.rect().size_delta = {300, 300};
-        auto& img = cornice.create_child("avatar").add_component<platform::Image>();
-        auto& f = o.add_component<foto_giocatore>();
-        f.avatar = &img;
-        o.set_active(true);
+        trova("profilo_btn").get_component<platform::Button>()->click();
         engine.step_frames(3);
-        return f;
+        return *trova("NamePlayerPanel").get_component<nameplayerpanel_script>();
     }
+    // Taps the photo control and types `file` into the gallery's panel.
+    void scegli(const std::string& file) {
+        trova("foto_btn").get_component<platform::Button>()->click();
+        engine.step();
+        SceneObject* g = engine.scene().find("Gallery Picker");
+        ASSERT_NE(g, nullptr);
+        g->find_descendant("Path")->get_component<platform::TextEntry>()->set_text(file);
+        g->find_descendant("OK")->get_component<platform::Button>()->click();
+        engine.step_frames(2);
+    }
+    static platform::PictureRef foto_salvata() {
+        return platform::png::decode(
+                   platform::files::read_bytes(platform::files::Folder::data,
+                                               nameplayerpanel_script::percorso_foto)
+                       .bytes)
+            .picture;
+    }
+    std::string path_;
 };
 
-TEST_F(Foto, ASavedPhotoIsWrittenUploadedUnderThePlayerIdAndShownNextTime) {
+TEST_F(Foto, APickedPictureShowsWholeAndItsDiscIsSavedAndUploadedUnderThePlayerId) {
     server.risposta("upload_file.php", "ok");
-    foto_giocatore& f = foto_nel_menu();
-    EXPECT_EQ(f.PlayerID, "p1");
-    EXPECT_FALSE(foto_giocatore::esiste_foto());
-    f.save_picked_image(CanvasExtensions::RoundCrop(quadro(40, 20)));
-    ASSERT_TRUE(foto_giocatore::esiste_foto());
+    nameplayerpanel_script& np = profilo();
+    ASSERT_EQ(np.PlayerID, "p1");
+    // Larger than the largest side: scaled down to 512 x 256.
+    platform::Picture grande = *quadro(1200, 600);
+    for (std::size_t i = 3; i < grande.rgba.size(); i += 4) grande.rgba[i] = 255;
+    const std::string file =
+        platform::files::resolve(platform::files::Folder::data, "scelta.png")->string();
+    const std::vector<std::uint8_t> png = platform::png::encode(grande);
+    ASSERT_EQ(platform::files::write_bytes(platform::files::Folder::data, "scelta.png", png),
+              platform::files::FileStatus::ok);
+
+    scegli(file);
+    EXPECT_TRUE(platform::log::contains("Image path: " + file));
+    // The whole picture shows at once, fitted into the frame.
+    ASSERT_NE(np.avatar->picture, nullptr);
+    EXPECT_EQ(np.avatar->picture->width, 512);
+    EXPECT_EQ(alfa(*np.avatar->picture, 0, 0), 255);
+    const Vec2 misura = np.avatar->object().rect().size();
+    EXPECT_FLOAT_EQ(misura.x, 2 * misura.y);
+    // The photo is the disc, on the device and on the server.
+    const platform::PictureRef salvata = foto_salvata();
+    ASSERT_NE(salvata, nullptr);
+    EXPECT_EQ(salvata->width, 512);
+    EXPECT_EQ(salvata->height, 256);
+    EXPECT_EQ(alfa(*salvata, 0, 0), 0);
+    EXPECT_EQ(alfa(*salvata, 127, 128), 0);
+    EXPECT_EQ(alfa(*salvata, 256, 128), 255);
     ASSERT_TRUE(server.attendi_richieste("upload_file.php", 1));
     const auto r = server.richieste("upload_file.php")[0];
     EXPECT_EQ(r.file_name, "p1.png");
     EXPECT_TRUE(r.ha("frameCount"));
-    const platform::files::BytesRead file =
-        platform::files::read_bytes(platform::files::Folder::data, foto_giocatore::file_foto);
-    EXPECT_EQ(r.corpo, std::string(file.bytes.begin(), file.bytes.end()));
-    const platform::png::Decoded d = platform::png::decode(file.bytes);
-    ASSERT_TRUE(d.ok());
-    EXPECT_EQ(alfa(*d.picture, 0, 0), 0);
-    EXPECT_EQ(alfa(*d.picture, 20, 10), 200);
+    const platform::files::BytesRead scritto = platform::files::read_bytes(
+        platform::files::Folder::data, nameplayerpanel_script::percorso_foto);
+    EXPECT_EQ(r.corpo, std::string(scritto.bytes.begin(), scritto.bytes.end()));
 
-    // Shown the next time, fitted into the 300 x 300 frame.
-    f.object().set_active(false);
-    f.object().set_active(true);
+    // The next show reads the disc back.
+    trova("NamePlayerPanel").set_active(false);
+    trova("NamePlayerPanel").set_active(true);
     engine.step_frames(3);
-    ASSERT_NE(f.avatar->picture, nullptr);
-    EXPECT_EQ(f.avatar->picture->width, 40);
-    EXPECT_EQ(f.avatar->object().rect().size(), (Vec2{300, 150}));
+    EXPECT_EQ(alfa(*np.avatar->picture, 0, 0), 0);
 
-    // Without a player id the photo is written but not uploaded.
-    f.PlayerID.reset();
-    f.save_picked_image(quadro(8, 8));
+    // A file that is no picture, or a cancelled pick, changes nothing.
+    ASSERT_EQ(platform::files::write_bytes(platform::files::Folder::data, "rotto.png", {'n', 'o'}),
+              platform::files::FileStatus::ok);
+    scegli(platform::files::resolve(platform::files::Folder::data, "rotto.png")->string());
+    EXPECT_TRUE(platform::log::contains("Couldn't load texture from "));
+    trova("foto_btn").get_component<platform::Button>()->click();
+    engine.step();
+    engine.scene()
+        .find("Gallery Picker")
+        ->find_descendant("Cancel")
+        ->get_component<platform::Button>()
+        ->click();
     server_lobby::attendi_risposte(engine);
     EXPECT_EQ(server.richieste("upload_file.php").size(), 1u);
-    EXPECT_EQ(platform::png::decode(platform::files::read_bytes(platform::files::Folder::data,
-                                                                foto_giocatore::file_foto)
-                                        .bytes)
-                  .picture->width,
-              8);
+    EXPECT_EQ(foto_salvata()->rgba, salvata->rgba);
+}
+
+TEST_F(Foto, WithoutAPlayerIdThePhotoIsWrittenButNotUploaded) {
+    server.risposta("upload_file.php", "ok");
+    nameplayerpanel_script& np = profilo();
+    np.PlayerID.reset();
+    np.save_picked_image(quadro(8, 8));
+    server_lobby::attendi_risposte(engine);
+    EXPECT_TRUE(server.richieste("upload_file.php").empty());
+    ASSERT_NE(foto_salvata(), nullptr);
+    EXPECT_EQ(foto_salvata()->width, 8);
 }
 
 }  // namespace
