@@ -2,6 +2,8 @@
 // reply changed, each record made into a table object whose seats carry the
 // seated players' names, points and pictures; a drawn table that is full
 // with the player at it launches the match.
+#include <memory>
+
 #include "lobby/multiplayerPanel_script.h"
 #include "lobby/tavolo_script.h"
 #include "lobby/testo_server.h"
@@ -9,6 +11,7 @@
 #include "platform/button.h"
 #include "platform/engine.h"
 #include "platform/image.h"
+#include "platform/layout.h"
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/text.h"
@@ -103,6 +106,7 @@ void multiplayerPanel_script::disegna_lista(int stanza, const std::string& rispo
         vecchi.push_back(figlio.get());
     for (SceneObject* o : vecchi) platform::destroy(*o);
 
+    spazia_lista(*modello);
     for (const std::string& record : lobby::dividi(risposta, '#', false)) {
         const std::vector<std::string> f = lobby::dividi(record, ',', true);
         if (f.size() < (quattro ? 18u : 12u)) {
@@ -163,6 +167,20 @@ void multiplayerPanel_script::disegna_lista(int stanza, const std::string& rispo
         }
     }
     previous = risposta;
+}
+
+void multiplayerPanel_script::spazia_lista(const SceneObject& modello) {
+    // The column lays the tables out by their own size; a scaled table grows
+    // or shrinks about its centre, and the gaps make up for it.
+    auto* colonna = panel_tavoli_da_gioco_content->get_component<platform::ColumnLayout>();
+    if (colonna == nullptr) return;
+    std::unique_ptr<SceneObject> prova = SceneObject::make("misura");
+    setta_prefab_size(*prova);
+    const float scala = prova->rect().local_scale.y;
+    const float cresce = (scala - 1) * modello.rect().size_delta.y;
+    constexpr float spazio = 14;
+    colonna->spacing = spazio + cresce;
+    colonna->padding.top = colonna->padding.bottom = spazio + cresce / 2;
 }
 
 void multiplayerPanel_script::setta_prefab_size(SceneObject& tavolo) {

@@ -119,6 +119,8 @@ class multiplayerPanel_script : public platform::Component {
     // Draws one list reply of `stanza` (the reply's text as it came).
     void disegna_lista(int stanza, const std::string& risposta);
     void setta_prefab_size(SceneObject& tavolo);
+    // The list's gaps for tables like `modello` at this screen's scale.
+    void spazia_lista(const SceneObject& modello);
 
     // ---- Seat pictures (immagini_giocatori.cpp) ----
     void aggiorna_avatar_giocatori();

@@ -24,11 +24,11 @@ using platform::SceneObject;
 using platform::Vec2;
 namespace ui = menu::ui;
 
-// Table objects keep their own size in the list; a tall screen scales them
-// by 1.2 about their centre, which the list's spacing leaves room for.
+// Table objects keep their own size in the list; the screen's scale of them
+// (about their centre) is made up for by the list's gaps.
 constexpr Vec2 misura_2{760, 250};
-constexpr Vec2 misura_4{760, 420};
-constexpr float spazio_lista = 56;
+constexpr Vec2 misura_4{760, 460};
+constexpr float spazio_lista = 14;
 
 platform::Text& testo(SceneObject& p, const char* nome, Vec2 min, Vec2 max, float size,
                       platform::Color c = ui::crema) {
@@ -60,10 +60,12 @@ std::unique_ptr<SceneObject> modello_tavolo(int posti) {
 
     if (quattro) {
         const float w = 120 / misura.x, h = 120 / misura.y;
-        posto(*t, 1, {0.03f, 0.68f}, {0.03f + w, 0.68f + h}, true);
-        posto(*t, 2, {0.97f - w, 0.68f}, {0.97f, 0.68f + h}, true);
-        posto(*t, 3, {0.97f - w, 0.22f}, {0.97f, 0.22f + h}, true);
-        posto(*t, 4, {0.03f, 0.22f}, {0.03f + w, 0.22f + h}, true);
+        // Round the table in seat order: partners 1 and 3, 2 and 4 sit
+        // across from each other.
+        posto(*t, 1, {0.04f, 0.66f}, {0.04f + w, 0.66f + h}, true);
+        posto(*t, 2, {0.96f - w, 0.66f}, {0.96f, 0.66f + h}, true);
+        posto(*t, 3, {0.96f - w, 0.2f}, {0.96f, 0.2f + h}, true);
+        posto(*t, 4, {0.04f, 0.2f}, {0.04f + w, 0.2f + h}, true);
     } else {
         const float w = 150 / misura.x, h = 150 / misura.y;
         posto(*t, 1, {0.04f, 0.34f}, {0.04f + w, 0.34f + h}, true);

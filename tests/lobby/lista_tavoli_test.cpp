@@ -113,6 +113,52 @@ TEST_F(Lista, FourSeatRoomsAreChosenByOptionAndCountAnyFreeName) {
     EXPECT_FALSE(m.lancio_in_corso());
 }
 
+TEST_F(Lista, TablesAreScaledToTheScreenAndTheListKeepsThemApart) {
+    struct Caso {
+        platform::Vec2 schermo;
+        float scala;
+    };
+    const Caso casi[] = {{{480, 1920}, 1.2f},
+                         {{480, 800}, 0.6f},
+                         {{800, 480}, 0.6f},
+                         {{1080, 1920}, 1.2f},
+                         {{1000, 700}, 1}};
+    apri_lobby();
+    int n = 0;
+    for (bool quattro : {false, true}) {
+        if (quattro) {
+            lobby().myDropdown_stanze_4_players->set_value(0);
+            server_lobby::attendi_risposte(engine);
+        }
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(testing::Message()
+                         << c.schermo.x << "x" << c.schermo.y << " " << (quattro ? 4 : 2));
+            engine.set_screen_size(c.schermo);
+            const std::string s[4] = {"sedia1", "sedia2", "sedia3", "sedia4"};
+            const std::string a = "A" + std::to_string(++n), b = "B" + std::to_string(n);
+            lista(quattro ? r4(a, s) + r4(b, s)
+                          : r2(a, "sedia1", "sedia2") + r2(b, "sedia1", "sedia2"),
+                  quattro);
+            engine.step();
+            ASSERT_EQ(contenuto().child_count(), 2u);
+            EXPECT_FLOAT_EQ(tavolo(0).rect().local_scale.y, c.scala);
+            // The first table's bottom edge lies above the second's top edge.
+            auto alto = [](const SceneObject& t) {
+                float y = -1e9f;
+                for (platform::Vec2 v : t.rect().world_corners()) y = std::max(y, v.y);
+                return y;
+            };
+            auto basso = [](const SceneObject& t) {
+                float y = 1e9f;
+                for (platform::Vec2 v : t.rect().world_corners()) y = std::min(y, v.y);
+                return y;
+            };
+            EXPECT_GT(basso(tavolo(0)), alto(tavolo(1)) + 5);
+            EXPECT_LT(basso(tavolo(0)), alto(tavolo(1)) + 40);
+        }
+    }
+}
+
 TEST_F(Lista, ALateReplyOfARoomLeftSinceIsNotDrawn) {
     multiplayerPanel_script& m = apri_lobby();
     // Room 0's list comes back after room 1's.
