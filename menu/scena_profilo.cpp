@@ -3,6 +3,7 @@
 // the photo's buttons, the name, age, country and province, the statistics,
 // the back and confirm buttons, the warning box and the hourglass.
 #include <functional>
+#include <utility>
 
 #include "menu/avatar_creator_script.h"
 #include "menu/nameplayerpanel_script.h"
@@ -61,26 +62,50 @@ platform::Text& statistica(SceneObject& fila, std::string name, float x0, float 
     return t;
 }
 
+// The composer's frame on the screen, the profile's own box in either
+// orientation so that nothing of the profile shows around it.
+constexpr Vec2 composer_min_v{0.04f, 0.03f}, composer_max_v{0.96f, 0.97f};
+constexpr Vec2 composer_min_o{0.1f, 0.04f}, composer_max_o{0.9f, 0.96f};
+
+Vec2 nel(Vec2 f, Vec2 min, Vec2 max) {
+    return {min.x + f.x * (max.x - min.x), min.y + f.y * (max.y - min.y)};
+}
+
+// Places a child of the composer's screen at a box given in fractions of the
+// composer's frame. The entrance animations look for the arrows and the part
+// pictures as direct children of "avatar_creator", so they are placed on the
+// screen itself rather than inside the frame.
+void nel_riquadro(SceneObject& o, Vec2 min_v, Vec2 max_v, Vec2 min_o, Vec2 max_o) {
+    adatta(o, nel(min_v, composer_min_v, composer_max_v),
+           nel(max_v, composer_min_v, composer_max_v), nel(min_o, composer_min_o, composer_max_o),
+           nel(max_o, composer_min_o, composer_max_o));
+}
+
+// The box (min, max) taken within the box (dentro_min, dentro_max).
+std::pair<Vec2, Vec2> parte_di(Vec2 dentro_min, Vec2 dentro_max, Vec2 min, Vec2 max) {
+    return {nel(min, dentro_min, dentro_max), nel(max, dentro_min, dentro_max)};
+}
+
 // The composer's screen over the whole panel, hidden until its button.
 avatar_creator_script& costruisci_composer(SceneObject& pannello) {
     SceneObject& schermo = ui::riquadro(pannello, "avatar_creator", {0, 0}, {1, 1});
     ui::sfondo(schermo, {0, 0, 0, 0.55f});
     SceneObject& box =
-        posto(schermo, "riquadro", {0.05f, 0.1f}, {0.95f, 0.9f}, {0.1f, 0.04f}, {0.9f, 0.96f});
+        posto(schermo, "riquadro", composer_min_v, composer_max_v, composer_min_o, composer_max_o);
     ui::cornice(box);
     ui::etichetta(box, "titolo", {0, 0}, {1, 1}, "avatar_titolo", 50).bold = true;
-    adatta(*box.find_child("titolo"), {0.05f, 0.9f}, {0.95f, 0.98f}, {0.05f, 0.87f},
+    adatta(*box.find_child("titolo"), {0.05f, 0.91f}, {0.95f, 0.975f}, {0.05f, 0.87f},
            {0.95f, 0.97f});
 
     auto& c = schermo.add_component<avatar_creator_script>();
-    SceneObject& anteprima =
-        posto(box, "anteprima", {0.22f, 0.5f}, {0.78f, 0.88f}, {0.05f, 0.22f}, {0.45f, 0.85f});
     // The four parts stacked as the composition lays them.
     platform::Image* strati[4];
-    const char* nomi[4] = {"body_img", "hair_img", "kit_img", "face_img"};
+    const char* nomi[4] = {"Image_corpo", "Image_capelli", "Image_abiti", "Image_volto"};
     for (int i = 0; i < 4; ++i) {
-        strati[i] = &ui::figura(anteprima, nomi[i], {0, 0}, {1, 1}, nullptr);
+        strati[i] = &ui::figura(schermo, nomi[i], {0, 0}, {1, 1}, nullptr);
         strati[i]->raycast_target = false;
+        nel_riquadro(strati[i]->object(), {0.2f, 0.55f}, {0.8f, 0.885f}, {0.05f, 0.22f},
+                     {0.45f, 0.85f});
     }
     c.body_img = strati[0];
     c.hair_img = strati[1];
@@ -106,15 +131,25 @@ avatar_creator_script& costruisci_composer(SceneObject& pannello) {
     avatar_creator_script* composer = &c;
     for (int i = 0; i < 4; ++i) {
         const float fi = static_cast<float>(i);
-        const float yv = 0.4f - 0.075f * fi, yo = 0.7f - 0.15f * fi;
-        SceneObject& riga = posto(box, std::string("riga_") + righe[i].nome, {0.08f, yv},
-                                  {0.92f, yv + 0.065f}, {0.5f, yo}, {0.95f, yo + 0.13f});
+        const float yv = 0.455f - 0.075f * fi, yo = 0.7f - 0.15f * fi;
+        const Vec2 min_v{0.08f, yv}, max_v{0.92f, yv + 0.062f};
+        const Vec2 min_o{0.5f, yo}, max_o{0.95f, yo + 0.13f};
+        // The row's ground and name; its arrows lie over its two ends.
+        SceneObject& riga =
+            ui::riquadro(schermo, std::string("riga_") + righe[i].nome, {0, 0}, {1, 1});
+        nel_riquadro(riga, min_v, max_v, min_o, max_o);
         ui::sfondo(riga, {1, 1, 1, 0.06f});
-        SceneObject& sx = ui::pulsante_tondo(riga, std::string("freccia_sinistra_") + righe[i].nome,
-                                             {0, 0}, {0.22f, 1}, "<", 46);
         ui::etichetta(riga, "nome", {0.22f, 0}, {0.78f, 1}, righe[i].chiave, 38).wrap = false;
-        SceneObject& dx = ui::pulsante_tondo(riga, std::string("freccia_destra_") + righe[i].nome,
-                                             {0.78f, 0}, {1, 1}, ">", 46);
+        SceneObject& sx = ui::pulsante_tondo(schermo, std::string("btn_left_") + righe[i].nome,
+                                             {0, 0}, {1, 1}, "<", 46);
+        SceneObject& dx = ui::pulsante_tondo(schermo, std::string("btn_right_") + righe[i].nome,
+                                             {0, 0}, {1, 1}, ">", 46);
+        const auto sx_v = parte_di(min_v, max_v, {0, 0}, {0.22f, 1});
+        const auto sx_o = parte_di(min_o, max_o, {0, 0}, {0.22f, 1});
+        const auto dx_v = parte_di(min_v, max_v, {0.78f, 0}, {1, 1});
+        const auto dx_o = parte_di(min_o, max_o, {0.78f, 0}, {1, 1});
+        nel_riquadro(sx, sx_v.first, sx_v.second, sx_o.first, sx_o.second);
+        nel_riquadro(dx, dx_v.first, dx_v.second, dx_o.first, dx_o.second);
         auto sinistra = righe[i].sinistra;
         auto destra = righe[i].destra;
         al_tocco(sx, [composer, sinistra] { (composer->*sinistra)(); });
@@ -122,13 +157,14 @@ avatar_creator_script& costruisci_composer(SceneObject& pannello) {
     }
 
     SceneObject& indietro =
-        ui::pulsante(box, "chiudi_avatar", {0, 0}, {1, 1}, "menu_indietro", false, 40);
-    adatta(indietro, {0.05f, 0.105f}, {0.48f, 0.165f}, {0.05f, 0.04f}, {0.24f, 0.18f});
+        ui::pulsante(schermo, "chiudi_avatar", {0, 0}, {1, 1}, "menu_indietro", false, 40);
+    nel_riquadro(indietro, {0.05f, 0.125f}, {0.48f, 0.185f}, {0.05f, 0.04f}, {0.24f, 0.18f});
     SceneObject& caso =
-        ui::pulsante(box, "casuale_avatar", {0, 0}, {1, 1}, "avatar_casuale", false, 40);
-    adatta(caso, {0.52f, 0.105f}, {0.95f, 0.165f}, {0.26f, 0.04f}, {0.45f, 0.18f});
-    SceneObject& ok = ui::pulsante(box, "ok_avatar", {0, 0}, {1, 1}, "avatar_conferma", true, 44);
-    adatta(ok, {0.2f, 0.025f}, {0.8f, 0.095f}, {0.55f, 0.04f}, {0.95f, 0.18f});
+        ui::pulsante(schermo, "casuale_avatar", {0, 0}, {1, 1}, "avatar_casuale", false, 40);
+    nel_riquadro(caso, {0.52f, 0.125f}, {0.95f, 0.185f}, {0.26f, 0.04f}, {0.45f, 0.18f});
+    SceneObject& ok =
+        ui::pulsante(schermo, "ok_avatar", {0, 0}, {1, 1}, "avatar_conferma", true, 44);
+    nel_riquadro(ok, {0.2f, 0.03f}, {0.8f, 0.1f}, {0.55f, 0.04f}, {0.95f, 0.18f});
     SceneObject* s = &schermo;
     al_tocco(indietro, [s] { s->set_active(false); });
     al_tocco(caso, [composer] { composer->select_random(); });
@@ -186,11 +222,15 @@ SceneObject& costruisci_profilo(SceneObject& root, SceneObject& lobby) {
     np.m_dropdownProvince_np = &lista(provincia, "m_dropdownProvince_np");
 
     SceneObject& statistiche =
-        posto(box, "statistiche", {0.05f, 0.14f}, {0.95f, 0.235f}, {0.03f, 0.04f}, {0.4f, 0.19f});
-    np.punti_text = &statistica(statistiche, "punti_text", 0, 0.24f);
-    np.partite_vinteTMP = &statistica(statistiche, "partite_vinteTMP", 0.253f, 0.493f);
-    np.partite_perseTMP = &statistica(statistiche, "partite_perseTMP", 0.506f, 0.746f);
-    np.monete_text = &statistica(statistiche, "monete_text", 0.76f, 1);
+        posto(box, "statistiche", {0.05f, 0.15f}, {0.95f, 0.24f}, {0.03f, 0.09f}, {0.4f, 0.205f});
+    np.punti_text = &statistica(statistiche, "punti_text", 0, 0.32f);
+    np.partite_vinteTMP = &statistica(statistiche, "partite_vinteTMP", 0.34f, 0.66f);
+    np.partite_perseTMP = &statistica(statistiche, "partite_perseTMP", 0.68f, 1);
+    // The coins, under the three cells on a line of their own without a
+    // ground: empty (as it is until something stores coins) it shows nothing.
+    SceneObject& monete =
+        posto(box, "monete", {0.05f, 0.115f}, {0.95f, 0.145f}, {0.03f, 0.04f}, {0.4f, 0.085f});
+    np.monete_text = &ui::testo(monete, "monete_text", {0, 0}, {1, 1}, "", 30);
 
     SceneObject& indietro =
         ui::pulsante(box, "indietro_btn", {0, 0}, {1, 1}, "menu_indietro", false, 40);

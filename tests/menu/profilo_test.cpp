@@ -183,6 +183,53 @@ TEST_F(ProfiloTest, TheStatisticsAreShownEachTimeThePanelShows) {
     EXPECT_EQ(np.monete_text->text(), "Coins: 7");
 }
 
+// The arrows are tapped as a player taps them. They and the part pictures are
+// direct children of "avatar_creator" under the names the entrance
+// animations look for (btn_left..., btn_right..., Image...).
+TEST_F(ProfiloTest, TheComposersArrowsStepTheirOwnPartAndThePicturesFollow) {
+    // No notification question over the composer.
+    platform::settings().set_string("ToggleValueNotification", "1");
+    apri_profilo();
+    tocca("crea_avatar_btn");
+    SceneObject& schermo = trova("avatar_creator");
+    auto* c = schermo.get_component<avatar_creator_script>();
+    ASSERT_NE(c, nullptr);
+    struct Riga {
+        const char* nome;
+        const char* figura;
+        int avatar_creator_script::*indice;
+        const std::vector<platform::PictureRef>* lista;
+    };
+    const Riga righe[] = {
+        {"capelli", "Image_capelli", &avatar_creator_script::hairs_index,
+         &avatar_creator_script::imageArray_hairs},
+        {"viso", "Image_volto", &avatar_creator_script::faces_index,
+         &avatar_creator_script::imageArray_faces},
+        {"corpo", "Image_corpo", &avatar_creator_script::body_index,
+         &avatar_creator_script::imageArray_bodies},
+        {"abiti", "Image_abiti", &avatar_creator_script::kit_index,
+         &avatar_creator_script::imageArray_kit},
+    };
+    for (const Riga& r : righe) {
+        SCOPED_TRACE(r.nome);
+        SceneObject* figura = schermo.find_child(r.figura);
+        ASSERT_NE(figura, nullptr);
+        const auto* immagine = figura->get_component<platform::Image>();
+        ASSERT_NE(schermo.find_child(std::string("btn_left_") + r.nome), nullptr);
+        ASSERT_NE(schermo.find_child(std::string("btn_right_") + r.nome), nullptr);
+
+        tocca(std::string("btn_right_") + r.nome);
+        EXPECT_EQ(c->*r.indice, 1);
+        EXPECT_EQ(immagine->picture, (*r.lista)[1]);
+        tocca(std::string("btn_left_") + r.nome);
+        tocca(std::string("btn_left_") + r.nome);
+        EXPECT_EQ(c->*r.indice, static_cast<int>(r.lista->size()) - 1);
+        EXPECT_EQ(immagine->picture, r.lista->back());
+    }
+    // Each arrow moved its own part only.
+    for (const Riga& r : righe) EXPECT_EQ(c->*r.indice, static_cast<int>(r.lista->size()) - 1);
+}
+
 platform::PictureRef foto_salvata() {
     const auto path = platform::files::resolve(platform::files::Folder::data,
                                                nameplayerpanel_script::percorso_foto);

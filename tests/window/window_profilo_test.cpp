@@ -104,7 +104,8 @@ TEST_F(WindowProfiloTest, TheProfileAndTheComposerAreLaidOutAndDrawnInBothOrient
         const Vec2 schermo = engine->screen_size();
         ASSERT_EQ(schermo.x > schermo.y, orizzontale);
         disposti({"cornice_avatar", "crea_avatar_btn", "foto_btn", "riga_nome", "riga_eta",
-                  "riga_paese", "riga_provincia", "statistiche", "indietro_btn", "continue_btn"});
+                  "riga_paese", "riga_provincia", "statistiche", "monete", "indietro_btn",
+                  "continue_btn"});
         const Picture shot = view->screenshot();
         EXPECT_TRUE(view->save_screenshot(
             test_folder() / (orizzontale ? "profilo_landscape.png" : "profilo_portrait.png")));
@@ -123,17 +124,26 @@ TEST_F(WindowProfiloTest, TheProfileAndTheComposerAreLaidOutAndDrawnInBothOrient
 
         engine->scene().find("crea_avatar_btn")->get_component<Button>()->click();
         for (int i = 0; i < 3; ++i) engine->step();
-        disposti({"anteprima", "riga_capelli", "riga_viso", "riga_corpo", "riga_abiti",
+        disposti({"Image_corpo", "riga_capelli", "riga_viso", "riga_corpo", "riga_abiti",
                   "chiudi_avatar", "casuale_avatar", "ok_avatar"});
         const Picture composer = view->screenshot();
         EXPECT_TRUE(view->save_screenshot(
             test_folder() / (orizzontale ? "composer_landscape.png" : "composer_portrait.png")));
-        const SceneObject& anteprima = trova("anteprima");
+        const SceneObject& anteprima = trova("Image_corpo");
         const Riquadro a = riquadro(anteprima);
         EXPECT_GT(conta(composer, *view, schermo, anteprima, colorato),
                   (a.x1 - a.x0) * (a.y1 - a.y0) * s * s * 0.3f);
-        const SceneObject& freccia = trova("freccia_destra_capelli");
+        const SceneObject& freccia = trova("btn_right_capelli");
         EXPECT_GT(conta(composer, *view, schermo, freccia, chiaro), 30);
+        // The composer's frame hides the whole profile under it, its buttons
+        // included.
+        const Riquadro telaio = riquadro(*trova("avatar_creator").find_child("riquadro"));
+        for (const char* sotto : {"indietro_btn", "continue_btn", "cornice_avatar"}) {
+            const Riquadro r = riquadro(trova(sotto));
+            EXPECT_TRUE(r.x0 >= telaio.x0 && r.x1 <= telaio.x1 && r.y0 >= telaio.y0 &&
+                        r.y1 <= telaio.y1)
+                << sotto;
+        }
         engine->scene().find("chiudi_avatar")->get_component<Button>()->click();
         for (int i = 0; i < 2; ++i) engine->step();
     }
