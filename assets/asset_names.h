@@ -157,4 +157,9 @@ inline std::string menu_icon_file(std::string_view name) {
     return "menu/icona_" + std::string(name) + ".png";
 }
 
+// The hourglass the profile shows while its registration waits, a square of
+// hourglass_side.
+inline constexpr int hourglass_side = 192;
+inline constexpr std::string_view hourglass_file = "menu/clessidra.png";
+
 }  // namespace assets

@@ -101,4 +101,8 @@ std::string menu_icon_path(std::string_view name) {
     return {};
 }
 
+std::string hourglass_path() {
+    return join(std::string(hourglass_file));
+}
+
 }  // namespace assets

@@ -45,5 +45,7 @@ std::string emoji_sheet_path();
 std::string menu_picture_path(std::string_view name);
 // A round icon of the menu by name (menu_icon_names), e.g. "impostazioni".
 std::string menu_icon_path(std::string_view name);
+// The profile's hourglass.
+std::string hourglass_path();
 
 }  // namespace assets

@@ -5,14 +5,17 @@
 #include <functional>
 #include <utility>
 
+#include "assets/asset_paths.h"
 #include "menu/avatar_creator_script.h"
 #include "menu/nameplayerpanel_script.h"
 #include "menu/scena_menu_parti.h"
 #include "platform/button.h"
 #include "platform/dropdown.h"
 #include "platform/localisation.h"
+#include "platform/png.h"
 #include "platform/scene.h"
 #include "platform/text_entry.h"
+#include "platform/tween.h"
 
 namespace menu {
 namespace {
@@ -61,6 +64,20 @@ platform::Text& statistica(SceneObject& fila, std::string name, float x0, float 
     t.wrap = true;
     return t;
 }
+
+// The hourglass turns over while it is shown: half a turn, a pause, again.
+class clessidra_che_gira : public platform::Component {
+  protected:
+    void on_enabled() override { gira(); }
+
+  private:
+    void gira() {
+        platform::tween::rotate_by(object(), 180, 0.5)
+            .ease(platform::Ease::out_cubic)
+            .delay(0.7)
+            .on_complete([this] { gira(); });
+    }
+};
 
 // The composer's frame on the screen, the profile's own box in either
 // orientation so that nothing of the profile shows around it.
@@ -243,7 +260,7 @@ SceneObject& costruisci_profilo(SceneObject& root, SceneObject& lobby) {
     // The warning: its first child holds the text; a tap closes it.
     SceneObject& avviso =
         posto(box, "warning", {0.06f, 0.69f}, {0.94f, 0.89f}, {0.43f, 0.3f}, {0.97f, 0.7f});
-    ui::sfondo(avviso, {0.42f, 0.09f, 0.08f, 0.97f});
+    ui::sfondo(avviso, {0.42f, 0.09f, 0.08f, 1});
     ui::testo(avviso, "testo", {0.05f, 0.3f}, {0.95f, 0.95f}, "", 40).wrap = true;
     avviso.add_component<platform::Button>();
     ui::etichetta(avviso, "chiudi", {0.05f, 0.04f}, {0.95f, 0.3f}, "profilo_chiudi_avviso", 30,
@@ -254,7 +271,15 @@ SceneObject& costruisci_profilo(SceneObject& root, SceneObject& lobby) {
     // The hourglass over the whole panel while the registration waits.
     SceneObject& clessidra = ui::riquadro(p, "clessidra_panel", {0, 0}, {1, 1});
     ui::sfondo(clessidra, {0, 0, 0, 0.45f});
-    ui::testo(clessidra, "clessidra", {0.3f, 0.42f}, {0.7f, 0.58f}, "\u231B", 140);
+    platform::png::Decoded figura = platform::png::load_file(assets::hourglass_path(), "clessidra");
+    if (figura.ok()) {
+        platform::Image& img =
+            ui::figura(clessidra, "clessidra", {0.3f, 0.42f}, {0.7f, 0.58f}, figura.picture);
+        img.raycast_target = false;
+        img.object().add_component<clessidra_che_gira>();
+    } else {
+        ui::testo(clessidra, "clessidra", {0.3f, 0.42f}, {0.7f, 0.58f}, "\u2026", 140);
+    }
     clessidra.set_active(false);
     np.clessidra_panel = &clessidra;
 

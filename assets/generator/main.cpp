@@ -20,6 +20,7 @@
 #include "cards.h"
 #include "emoji.h"
 #include "glyphs.h"
+#include "hourglass.h"
 #include "menu_art.h"
 #include "sounds.h"
 
@@ -46,7 +47,9 @@ int main(int argc, char** argv) {
     IMG_Init(IMG_INIT_PNG);
     // The three families share nothing; the fonts stay on this thread.
     auto wood = std::async(std::launch::async, gen::write_wood_backgrounds, std::cref(out));
-    auto parts = std::async(std::launch::async, gen::write_avatar_parts, std::cref(out));
+    auto parts = std::async(std::launch::async, [&out] {
+        return gen::write_avatar_parts(out) && gen::write_hourglass(out);
+    });
     auto sounds =
         std::async(std::launch::async, gen::write_sounds, std::cref(out), std::cref(espeak));
     bool ok;
