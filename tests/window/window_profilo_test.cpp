@@ -4,6 +4,8 @@
 // drawn, and the composer's preview and arrows.
 #include <SDL.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -22,9 +24,17 @@ struct Riquadro {
     float x0, y0, x1, y1;
 };
 
+// The screen box around the object, turned or not.
 Riquadro riquadro(const SceneObject& o) {
     const auto a = o.rect().world_corners();
-    return {a[0].x, a[0].y, a[2].x, a[2].y};
+    Riquadro r{a[0].x, a[0].y, a[0].x, a[0].y};
+    for (const auto& p : a) {
+        r.x0 = std::min(r.x0, p.x);
+        r.y0 = std::min(r.y0, p.y);
+        r.x1 = std::max(r.x1, p.x);
+        r.y1 = std::max(r.y1, p.y);
+    }
+    return r;
 }
 
 bool si_toccano(const Riquadro& a, const Riquadro& b) {
@@ -146,6 +156,17 @@ TEST_F(WindowProfiloTest, TheProfileAndTheComposerAreLaidOutAndDrawnInBothOrient
         }
         engine->scene().find("chiudi_avatar")->get_component<Button>()->click();
         for (int i = 0; i < 2; ++i) engine->step();
+
+        // The hourglass of a registration that waits is drawn: gold on the
+        // dimmed panel.
+        SceneObject* attesa = engine->scene().find("clessidra_panel", true);
+        attesa->set_active(true);
+        for (int i = 0; i < 2; ++i) engine->step();
+        const Picture clessidra = view->screenshot();
+        EXPECT_GT(conta(clessidra, *view, schermo, trova("clessidra"),
+                        [](Rgb p) { return p.r > 180 && p.g > 120 && p.b < 110; }),
+                  400);
+        attesa->set_active(false);
     }
 }
 
