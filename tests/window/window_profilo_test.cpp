@@ -5,7 +5,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-
 #include <string>
 #include <vector>
 
