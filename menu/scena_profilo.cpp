@@ -234,9 +234,15 @@ SceneObject& costruisci_profilo(SceneObject& root, SceneObject& lobby) {
     SceneObject& paese = riga_modulo(box, "riga_paese", "label_localita", {0.05f, 0.34f},
                                      {0.95f, 0.405f}, {0.43f, 0.44f}, {0.97f, 0.56f});
     np.m_dropdownPaese_np = &lista(paese, "m_dropdownPaese_np");
-    SceneObject& provincia = riga_modulo(box, "riga_provincia", "profilo_provincia", {0.05f, 0.26f},
-                                         {0.95f, 0.325f}, {0.43f, 0.3f}, {0.97f, 0.42f});
+    // The province's label belongs to its list, so that the two hide together
+    // when the country is not Italy.
+    SceneObject& riga_provincia = posto(box, "riga_provincia", {0.05f, 0.26f}, {0.95f, 0.325f},
+                                        {0.43f, 0.3f}, {0.97f, 0.42f});
+    SceneObject& provincia = ui::riquadro(riga_provincia, "campo", {0.32f, 0.08f}, {1, 0.92f});
     np.m_dropdownProvince_np = &lista(provincia, "m_dropdownProvince_np");
+    ui::etichetta(np.m_dropdownProvince_np->object(), "etichetta", {-0.47f, 0}, {-0.03f, 1},
+                  "profilo_provincia", 36, TextAlign::middle_left)
+        .wrap = false;
 
     SceneObject& statistiche =
         posto(box, "statistiche", {0.05f, 0.15f}, {0.95f, 0.24f}, {0.03f, 0.09f}, {0.4f, 0.205f});
