@@ -30,6 +30,8 @@ const frase_scena frasi[] = {
     {"tavolo_obiettivo", {.it = "Obiettivo", .en = "Target", .es = "Meta", .pt = "Meta"}},
     {"tavolo_mazzo", {.it = "Mazzo", .en = "Stock", .es = "Mazo", .pt = "Monte"}},
     {"tavolo_punti", {.it = "Punti", .en = "Points", .es = "Puntos", .pt = "Pontos"}},
+    // The local player's name while there is no profile.
+    {"tavolo_tu", {.it = "Tu", .en = "You", .es = "Tú", .pt = "Você"}},
 };
 
 }  // namespace

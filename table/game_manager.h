@@ -275,8 +275,8 @@ class GameManager : public platform::Component {
     void set_image_avatar_giocatore();
 
     // -- Seating and first mover (prima_smazzata.cpp) --
-    // The local player's name at the table: the profile's, or "Tu" while
-    // there is none.
+    // The local player's name at the table: the profile's, or "Tu" ("You"
+    // and so on, in the current language) while there is none.
     static std::string nome_giocatore_mostrato();
     int giocatore_attivo_calcola(int posiz_tavolo) const;
     void cambia_turno_mazziere(int spostamento);

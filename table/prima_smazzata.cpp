@@ -7,6 +7,7 @@
 
 #include "platform/ads.h"
 #include "platform/image.h"
+#include "platform/localisation.h"
 #include "platform/log.h"
 #include "platform/picture.h"
 #include "platform/settings_store.h"
@@ -31,8 +32,9 @@ platform::PictureRef immagine_badge(const std::string& badge) {
 }  // namespace
 
 std::string GameManager::nome_giocatore_mostrato() {
-    if (playername.find_first_not_of(" \t") == std::string::npos) return "Tu";
-    return playername;
+    if (playername.find_first_not_of(" \t") != std::string::npos) return playername;
+    const platform::Localisation& l = platform::localisation();
+    return l.has_phrase("tavolo_tu") ? l.text("tavolo_tu") : "Tu";
 }
 
 std::string GameManager::individua_animale(int punti) {

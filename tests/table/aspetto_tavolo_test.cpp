@@ -166,25 +166,33 @@ TEST_F(AspettoTavolo, EveryButtonsLabelFitsItsBoxInEachLanguageAndOrientation) {
 }
 
 // The local player's name heads the own side (its meld ground, the score
-// line, its block of the sheet); with no profile it is "Tu".
+// line, its block of the sheet); with no profile it is "Tu", in the current
+// language.
 TEST_F(AspettoTavolo, TheLocalPlayersNameOrItsDefaultHeadsTheOwnSide) {
-    for (const std::string profilo : {"", "Mario"}) {
-        SCOPED_TRACE(profilo.empty() ? "no profile" : profilo);
+    struct Caso {
+        std::string profilo;
+        Language lingua;
+        std::string nome;
+    };
+    for (const Caso& c : {Caso{"", Language::italian, "Tu"}, Caso{"", Language::english, "You"},
+                          Caso{"Mario", Language::english, "Mario"}}) {
+        SCOPED_TRACE(c.nome);
         SetUp();
-        if (!profilo.empty()) platform::settings().set_string("PlayerName", profilo);
+        platform::localisation().set_language(c.lingua);
+        if (!c.profilo.empty()) platform::settings().set_string("PlayerName", c.profilo);
         GameManager& gm = tavolo();
-        const std::string nome = profilo.empty() ? "Tu" : profilo;
-        EXPECT_EQ(gm.scena.nome_giocate_sud_nord.text(), nome);
+        EXPECT_EQ(gm.scena.nome_giocate_sud_nord.text(), c.nome);
         EXPECT_EQ(gm.scena.nome_giocate_est_ovest.text(), "Nemo");
         gm.calcolo_punteggi(1);
         const auto righe = platform::parse_rich_text(gm.scena.punteggi_parziali_giocatore.text());
         ASSERT_FALSE(righe.empty());
-        EXPECT_EQ(righe.front().text, nome);
-        EXPECT_EQ(gm.scena.punti_giocatore.text().rfind(nome + ": ", 0), 0u)
+        EXPECT_EQ(righe.front().text, c.nome);
+        EXPECT_EQ(gm.scena.punti_giocatore.text().rfind(c.nome + ": ", 0), 0u)
             << gm.scena.punti_giocatore.text();
         // What the high-score post names is the profile's name, not the default.
-        EXPECT_EQ(GameManager::playername, profilo);
+        EXPECT_EQ(GameManager::playername, c.profilo);
     }
+    platform::localisation().set_language(Language::italian);
 }
 
 // The score panel is a sheet that hides the table under it; its title, its

@@ -10,6 +10,7 @@
 
 #include "platform/input.h"
 #include "platform/layout.h"
+#include "platform/localisation.h"
 #include "table/dragable.h"
 #include "tests/table/ciclo_fixture.h"
 
@@ -284,7 +285,7 @@ TEST_F(LayoutTest, MeldGroundsKeepToTheirAreas) {
     EXPECT_EQ(gm.scena.giocate_sud_nord.rect().anchor_min, (Vec2{0, 0.3f}));
     EXPECT_EQ(gm.scena.giocate_est_ovest.rect().anchor_max, (Vec2{1, 0.95f}));
     stesse();
-    EXPECT_EQ(gm.scena.nome_giocate_sud_nord.text(), "Tu");
+    EXPECT_EQ(gm.scena.nome_giocate_sud_nord.text(), platform::localisation().text("tavolo_tu"));
     EXPECT_EQ(gm.scena.nome_giocate_est_ovest.text(), "Nemo");
 }
 
