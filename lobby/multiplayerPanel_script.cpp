@@ -86,6 +86,7 @@ void multiplayerPanel_script::on_enabled() {
     for (SceneObject* o : {Single_player_btn, search_btn_2_players, search_btn_4_players})
         if (o != nullptr)
             if (auto* b = o->get_component<platform::Button>()) b->interactable = true;
+    nomina_stanze();
     colora(myDropdown_stanze_4_players, oliva);
     if (myDropdown_stanze_4_players != nullptr) myDropdown_stanze_4_players->set_value_silently(2);
 
@@ -114,6 +115,17 @@ void multiplayerPanel_script::on_enabled() {
                 {loc.text("variante_classico_string"), loc.text("variante_reale_string")});
         }
     }
+}
+
+void multiplayerPanel_script::nomina_stanze() {
+    const std::string stanza = platform::localisation().text("lobby_stanza");
+    auto nomi = [&stanza](int primo) {
+        std::vector<std::string> n;
+        for (int k = primo; k < primo + 3; ++k) n.push_back(stanza + " " + std::to_string(k));
+        return n;
+    };
+    if (myDropdown_stanze != nullptr) myDropdown_stanze->set_options(nomi(1));
+    if (myDropdown_stanze_4_players != nullptr) myDropdown_stanze_4_players->set_options(nomi(4));
 }
 
 void multiplayerPanel_script::on_disabled() {

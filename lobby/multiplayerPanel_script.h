@@ -166,6 +166,8 @@ class multiplayerPanel_script : public platform::Component {
     void lancio_fallito();
     void mostra_avviso(const std::string& chiave);
     void mostra_lobby(bool si);
+    // The rooms' options, named in the language in use.
+    void nomina_stanze();
     // Sets the room in use and what shows with it.
     void usa_stanza(int stanza);
     // The seat's picture from the cache, read once per file written.

@@ -7,6 +7,7 @@
 
 #include "lobby/scelte_lobby.h"
 #include "platform/files.h"
+#include "platform/localisation.h"
 #include "platform/log.h"
 #include "platform/png.h"
 #include "tests/lobby/lobby_fixture.h"
@@ -157,6 +158,18 @@ TEST_F(Lista, TablesAreScaledToTheScreenAndTheListKeepsThemApart) {
             EXPECT_LT(basso(tavolo(0)), alto(tavolo(1)) + 40);
         }
     }
+}
+
+TEST_F(Lista, TheRoomsAreNamedInTheLanguageInUseEachTimeTheLobbyShows) {
+    platform::localisation().set_language(platform::Language::italian);
+    multiplayerPanel_script& m = apri_lobby();
+    EXPECT_EQ(m.myDropdown_stanze->options()[0], "Stanza 1");
+    EXPECT_EQ(m.myDropdown_stanze_4_players->value_text(), "Stanza 6");
+    platform::localisation().set_language(platform::Language::english);
+    m.object().set_active(false);
+    m.object().set_active(true);
+    EXPECT_EQ(m.myDropdown_stanze->value_text(), "Room 1");
+    EXPECT_EQ(m.myDropdown_stanze_4_players->options()[0], "Room 4");
 }
 
 TEST_F(Lista, ALateReplyOfARoomLeftSinceIsNotDrawn) {
