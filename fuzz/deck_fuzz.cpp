@@ -17,14 +17,11 @@
 
 #include "common/codice_carta.h"
 #include "common/mazzo.h"
+#include "fuzz/fuzz_support.h"
 #include "platform/log.h"
 
 namespace {
-
-[[noreturn]] void fault(const std::string& what) {
-    std::fprintf(stderr, "deck_fuzz: %s\n", what.c_str());
-    std::abort();
-}
+using fuzz::fault;
 
 void check_name(const std::string& name) {
     const common::nome_carta n = common::leggi_nome_carta(name);
@@ -45,12 +42,7 @@ void check_name(const std::string& name) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        platform::log::set_echo(false);
-        return true;
-    }();
-    (void)quiet;
-    platform::log::reset();
+    fuzz::fresh_quiet_log();
     if (size == 0) return 0;
     const bool reale = data[0] & 1;
     const bool against_computer = data[0] & 2;

@@ -24,16 +24,13 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/fuzz_support.h"
 #include "platform/http.h"
 #include "platform/log.h"
 
 namespace {
+using fuzz::fault;
 namespace http = platform::http;
-
-[[noreturn]] void fault(const std::string& what) {
-    std::fprintf(stderr, "http_reply_fuzz: %s\n", what.c_str());
-    std::abort();
-}
 
 int listener = -1;
 int port = 0;
@@ -96,12 +93,11 @@ struct Connection {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool ready = [] {
-        platform::log::set_echo(false);
         listen_once();
         return true;
     }();
     (void)ready;
-    platform::log::reset();
+    fuzz::fresh_quiet_log();
     if (size == 0) return 0;
     static constexpr std::size_t caps[] = {256, 4096, 65536, http::default_max_reply_bytes};
     const std::size_t cap = caps[data[0] % 4];

@@ -17,22 +17,19 @@
 
 #include "common/codice_carta.h"
 #include "common/mazzo.h"
+#include "fuzz/fuzz_support.h"
 #include "platform/log.h"
 #include "rules/analisi_combinazioni.h"
 #include "rules/sequenze.h"
 #include "tests/rules/controllo_combinazione.h"
 
 namespace {
-
-[[noreturn]] void guasto(const std::string& cosa) {
-    std::fprintf(stderr, "meld_fuzz: %s\n", cosa.c_str());
-    std::abort();
-}
+using fuzz::fault;
 
 void analizza(const std::vector<carta>& posate, const std::vector<carta>& esistente, bool reale) {
     const auto r = rules::ottobre22_analizzo_combinazioni(posate, esistente, reale);
     const auto errore = controlla_combinazione(posate, esistente, r);
-    if (!errore.empty()) guasto(errore);
+    if (!errore.empty()) fault(errore);
 
     std::vector<int> valori;
     for (const auto& c : posate) valori.push_back(c.valore);
@@ -49,19 +46,19 @@ void modo_testo(std::string_view testo, bool reale, bool contro_computer) {
 
     const auto nomi = common::dividi_deck_string(prima);
     if (!prima.empty() && common::unisci_deck_string(nomi) != prima)
-        guasto("deck string split and join differ");
+        fault("deck string split and join differ");
     (void)common::e_permutazione_del_mazzo(nomi, reale);
     const auto mischiato = common::Genera_mazzo_mischiato(nomi, contro_computer);
-    if (mischiato.size() != nomi.size()) guasto("next deck changed size");
+    if (mischiato.size() != nomi.size()) fault("next deck changed size");
 
     const auto in_carte = [](std::string_view parte) {
         std::vector<carta> cs;
         for (const auto& nome : common::dividi_deck_string(parte)) {
             auto n = common::leggi_nome_carta(nome);
             const auto record = common::carta_da_codice(nome);
-            if (record.has_value() != n.codice_valido) guasto("parser and record disagree");
+            if (record.has_value() != n.codice_valido) fault("parser and record disagree");
             if (record && common::leggi_nome_carta(common::codice_carta(*record)).value != n.value)
-                guasto("code round trip changed the value");
+                fault("code round trip changed the value");
             // The table mirrors whatever the component parsed, code or not.
             cs.emplace_back(n.value, std::move(n.suit), std::move(n.colore));
         }
@@ -87,12 +84,7 @@ void modo_byte(const std::uint8_t* dati, std::size_t n, bool reale) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool silenzio = [] {
-        platform::log::set_echo(false);
-        return true;
-    }();
-    (void)silenzio;
-    platform::log::reset();
+    fuzz::fresh_quiet_log();
     if (size == 0) return 0;
     const bool reale = data[0] & 1;
     if (data[0] & 2)

@@ -17,16 +17,13 @@
 #include <cstdlib>
 #include <vector>
 
+#include "fuzz/fuzz_support.h"
 #include "platform/log.h"
 #include "platform/png.h"
 
 namespace {
+using fuzz::fault;
 namespace png = platform::png;
-
-[[noreturn]] void fault(const char* what) {
-    std::fprintf(stderr, "png_fuzz: %s\n", what);
-    std::abort();
-}
 
 std::uint32_t crc32(const std::uint8_t* p, std::size_t n) {
     static const std::array<std::uint32_t, 256> table = [] {
@@ -84,12 +81,7 @@ std::vector<std::uint8_t> built(const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        platform::log::set_echo(false);
-        return true;
-    }();
-    (void)quiet;
-    platform::log::reset();
+    fuzz::fresh_quiet_log();
     if (size == 0) return 0;
     std::vector<std::uint8_t> file =
         data[0] & 1 ? built(data + 1, size - 1) : std::vector<std::uint8_t>(data + 1, data + size);

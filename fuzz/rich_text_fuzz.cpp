@@ -11,15 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/fuzz_support.h"
 #include "platform/log.h"
 #include "platform/text.h"
 
 namespace {
-
-[[noreturn]] void fault(const char* what) {
-    std::fprintf(stderr, "rich_text_fuzz: %s\n", what);
-    std::abort();
-}
+using fuzz::fault;
 
 std::size_t shown_bytes(const std::vector<platform::TextRun>& runs) {
     std::size_t n = 0;
@@ -34,14 +31,8 @@ std::size_t shown_bytes(const std::vector<platform::TextRun>& runs) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        platform::log::set_echo(false);
-        return true;
-    }();
-    (void)quiet;
+    fuzz::fresh_quiet_log();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-
-    platform::log::reset();
     const std::uint64_t before = platform::rich_text_characters_examined();
     const auto runs = platform::parse_rich_text(text);
     if (platform::rich_text_characters_examined() - before > 2 * size + 1)

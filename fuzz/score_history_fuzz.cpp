@@ -14,24 +14,17 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/fuzz_support.h"
 #include "platform/log.h"
 #include "rules/storico_punteggi.h"
 
 namespace {
-
-[[noreturn]] void fault(const char* what) {
-    std::fprintf(stderr, "score_history_fuzz: %s\n", what);
-    std::abort();
-}
+using fuzz::fault;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        platform::log::set_echo(false);
-        return true;
-    }();
-    (void)quiet;
+    fuzz::fresh_quiet_log();
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t split = input.find('\0');
     const std::string_view names_part = input.substr(0, split);

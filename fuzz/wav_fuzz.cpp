@@ -13,17 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_support.h"
 #include "platform/log.h"
 #include "platform/wav.h"
 
 namespace {
+using fuzz::fault;
 namespace wav = platform::wav;
 using Bytes = std::vector<std::uint8_t>;
-
-[[noreturn]] void fault(const char* what) {
-    std::fprintf(stderr, "wav_fuzz: %s\n", what);
-    std::abort();
-}
 
 struct Reader {
     const std::uint8_t* p;
@@ -77,12 +74,7 @@ Bytes built(Reader r) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        platform::log::set_echo(false);
-        return true;
-    }();
-    (void)quiet;
-    platform::log::reset();
+    fuzz::fresh_quiet_log();
     if (size == 0) return 0;
     const Bytes file =
         data[0] & 1 ? built(Reader{data + 1, size - 1}) : Bytes(data + 1, data + size);
