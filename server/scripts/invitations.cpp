@@ -38,6 +38,11 @@ int64_t variant_of(Transaction& tx, const std::string& password) {
     return rows.empty() ? kDefaultVariant : rows[0].integer(0);
 }
 
+// An invitation made before variants were kept is a classic game.
+std::string variant_text(const std::string& stored) {
+    return stored.empty() ? std::to_string(kDefaultVariant) : stored;
+}
+
 std::string name_of(Transaction& tx, const std::string& id) {
     auto rows = tx("SELECT name FROM players WHERE id = $1", {id});
     // A reply field is never empty: empty fields are dropped by the reader.
@@ -99,23 +104,28 @@ Reply list_invitations(Call& call) {
     std::string out;
     if (*mode == "1") {
         auto rows = call.tx(
-            "SELECT accepted_name, password, state, target FROM invitations WHERE author = $1"
-            " AND (state = $2 OR state = $3) AND created >= $4 ORDER BY created, password",
+            "SELECT i.accepted_name, i.password, i.state, i.target, v.variant FROM invitations i"
+            " LEFT JOIN invitation_variants v ON v.password = i.password WHERE i.author = $1"
+            " AND (i.state = $2 OR i.state = $3) AND i.created >= $4"
+            " ORDER BY i.created, i.password",
             {*id, kOpen, kAccepted, since});
         for (const auto& r : rows) {
             std::string invitee = r.integer(2) == kOpen ? "qualcuno" : r.text(0);
             out += invitee + "," + r.text(1) + "," + (r.integer(2) == kOpen ? "0" : "1") + "," +
-                   r.text(3) + ";";
+                   r.text(3) + "," + variant_text(r.text(4)) + ";";
         }
         return text_reply(out);
     }
     auto rows = call.tx(
-        "SELECT author_name, password, target FROM invitations i WHERE state = $1"
-        " AND author <> $2 AND created >= $3 AND NOT EXISTS (SELECT 1 FROM dismissals d WHERE"
-        " d.password = i.password AND d.player_id = $2) ORDER BY created DESC, password LIMIT 20",
+        "SELECT i.author_name, i.password, i.target, v.variant FROM invitations i"
+        " LEFT JOIN invitation_variants v ON v.password = i.password WHERE i.state = $1"
+        " AND i.author <> $2 AND i.created >= $3 AND NOT EXISTS (SELECT 1 FROM dismissals d"
+        " WHERE d.password = i.password AND d.player_id = $2)"
+        " ORDER BY i.created DESC, i.password LIMIT 20",
         {kOpen, *id, since});
     for (const auto& r : rows) {
-        out += *mode == "0" ? r.text(0) + "," + r.text(1) + "," + r.text(2) + ";"
+        out += *mode == "0" ? r.text(0) + "," + r.text(1) + "," + r.text(2) + "," +
+                                  variant_text(r.text(3)) + ";"
                             : r.text(0) + ",0," + *id + ";";
     }
     return text_reply(out);
@@ -146,36 +156,30 @@ Reply accept_invitation(Call& call) {
 }
 
 Reply delete_invitation(Call& call) {
-    auto author_text = call.field("author");
+    auto author = call.field("author");
     auto password = call.field("password_game");
-    if (!author_text || !password) return refusal(400, "missing author or password_game");
-    auto rows = call.tx("SELECT author, author_name, state FROM invitations WHERE password = $1",
-                        {*password});
+    if (!author || !password) return refusal(400, "missing author or password_game");
+    if (!is_valid_id(*author)) return refusal(400, "invalid author");
+    if (!sender_allowed(call.tx, *author, call.request.secret)) return refusal(403, "refused");
+    auto rows = call.tx("SELECT author, state FROM invitations WHERE password = $1", {*password});
     if (rows.empty()) return text_reply("ok");
-    std::string inviter = rows[0].text(0);
-    auto withdraw = [&] {
-        call.tx("UPDATE invitations SET state = $2 WHERE password = $1 AND state = $3",
-                {*password, kWithdrawn, kOpen});
-        return text_reply("deleted");
-    };
-    // The form carries a displayed text, not an id: the secret tells who
-    // sends it. The inviter withdraws; anybody else only declines for
-    // themselves.
-    if (call.request.secret) {
-        auto sender = secret_owner(call.tx, *call.request.secret);
-        if (!sender) return refusal(403, "refused");
-        if (*sender == inviter) return withdraw();
+    if (rows[0].text(0) != *author) {
+        // Anybody but the inviter declines it for themselves alone.
         call.tx(
             "INSERT INTO dismissals (password, player_id) VALUES ($1, $2)"
             " ON CONFLICT (password, player_id) DO NOTHING",
-            {*password, *sender});
+            {*password, *author});
         return text_reply("declined");
     }
-    // Without a secret: a received row sends the inviter's name as shown, the
-    // inviter's own row its status line. Only an unbound inviter's
-    // invitation can be withdrawn that way.
-    if (*author_text == rows[0].text(1) || is_bound(call.tx, inviter)) return text_reply("ok");
-    return withdraw();
+    // The inviter withdraws an open invitation. One already taken stays
+    // taken, and the reply says so: a device that withdraws in order to play
+    // the computer instead must then play the match it was paired into.
+    const int64_t state = rows[0].integer(1);
+    if (state == kOpen) {
+        call.tx("UPDATE invitations SET state = $2 WHERE password = $1", {*password, kWithdrawn});
+        return text_reply("deleted");
+    }
+    return text_reply(state == kWithdrawn ? "deleted" : "taken");
 }
 
 Reply acceptance_or_results(Call& call) {
@@ -190,8 +194,9 @@ Reply acceptance_or_results(Call& call) {
     if (check != "1") return refusal(400, "missing or invalid check_accepted");
     auto password = call.field("password");
     if (!password) return refusal(400, "missing password");
-    auto rows = call.tx("SELECT author, accepted_name, state FROM invitations WHERE password = $1",
-                        {*password});
+    auto rows = call.tx(
+        "SELECT author, accepted_name, state, accepted_by FROM invitations WHERE password = $1",
+        {*password});
     if (rows.empty()) return text_reply("2#-");
     if (!caller_is_member(call.tx, {rows[0].text(0)}, call.request.secret)) {
         return refusal(403, "refused");
@@ -200,7 +205,8 @@ Reply acceptance_or_results(Call& call) {
         case kOpen:
             return text_reply("0#qualcuno");
         case kAccepted:
-            return text_reply("1#" + rows[0].text(1));
+            // The inviter learns who took it: the opponent's id for its match.
+            return text_reply("1#" + rows[0].text(1) + "#" + rows[0].text(3));
         default:
             // Done or withdrawn: neither taken nor waiting, so no row
             // launches or counts it.

@@ -31,7 +31,7 @@ TEST_P(InvitationsTest, TwoRandomRequestsMakeOneMatch) {
     EXPECT_EQ(random_request("p1"), "0");
     auto mine = invitations("p1", 1);
     ASSERT_EQ(mine.size(), 1u);
-    ASSERT_EQ(mine[0].size(), 4u);
+    ASSERT_EQ(mine[0].size(), 5u);
     EXPECT_EQ(mine[0][0], "qualcuno");
     std::string password = mine[0][1];
     EXPECT_EQ(acceptance(password), "0#qualcuno");
@@ -45,7 +45,8 @@ TEST_P(InvitationsTest, TwoRandomRequestsMakeOneMatch) {
     // A request that names no game asks for the classic game to 505.
     EXPECT_EQ(reply[4], "505");
     EXPECT_EQ(reply[5], "1");
-    EXPECT_EQ(acceptance(password), "1#Bruno");
+    // The waiting player learns who took it, by name and by id.
+    EXPECT_EQ(acceptance(password), "1#Bruno#p2");
     // The waiting player downloads the same deck; its invitation is then done.
     EXPECT_EQ(ok("scarica_mazzo.php", {{"password_game", password}, {"numero_giocatori", "2"}}),
               reply[0]);
@@ -124,39 +125,84 @@ TEST_P(InvitationsTest, AnOpenRequestIsOfferedToOthersAndAcceptedOnce) {
     EXPECT_EQ(acceptance(password), "2#-");
 }
 
-TEST_P(InvitationsTest, WithdrawingAndDecliningFollowWhoSendsThem) {
+TEST_P(InvitationsTest, TheListsCarryEachInvitationsGame) {
+    register_player("p1", "Anna");
+    register_player("p2", "Bruno");
+    ok("createnotification.php",
+       {{"author", "p1"}, {"date_game", "x"}, {"variante", "2"}, {"punteggio_obbiettivo", "1005"}});
+    auto mine = invitations("p1", 1);
+    ASSERT_EQ(mine.size(), 1u);
+    EXPECT_EQ(mine[0], (std::vector<std::string>{"qualcuno", mine[0][1], "0", "1005", "2"}));
+    auto offered = invitations("p2", 0);
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0], (std::vector<std::string>{"Anna", mine[0][1], "1005", "2"}));
+}
+
+TEST_P(InvitationsTest, AWithdrawalNamesItsSenderByIdAndOnlyTheInviterWithdraws) {
     register_player("p1", "Anna");
     register_player("p2", "Bruno");
     random_request("p1");
     std::string password = invitations("p1", 1)[0][1];
-    // A received row declines with the inviter's name: the invitation stays.
-    ok("deletenotification.php", {{"author", "Anna"}, {"password_game", password}});
-    EXPECT_EQ(acceptance(password), "0#qualcuno");
-    // The inviter's row withdraws with its status line.
-    ok("deletenotification.php",
-       {{"author", "In attesa di qualcuno"}, {"password_game", password}});
-    EXPECT_EQ(acceptance(password), "2#-");
+    // Another player's deletion, even one that names the inviter's name or
+    // status line, declines for that player alone.
+    EXPECT_EQ(ok("deletenotification.php", {{"author", "p2"}, {"password_game", password}}),
+              "declined");
     EXPECT_TRUE(invitations("p2", 0).empty());
+    EXPECT_EQ(acceptance(password), "0#qualcuno");
+    // The texts a row shows name nobody: a status line is refused, the
+    // inviter's name is just another player's id that is not the inviter's.
+    EXPECT_EQ(post("deletenotification.php",
+                   {{"author", "In attesa di qualcuno"}, {"password_game", password}})
+                  .status,
+              400);
+    EXPECT_EQ(ok("deletenotification.php", {{"author", "Anna"}, {"password_game", password}}),
+              "declined");
+    EXPECT_EQ(acceptance(password), "0#qualcuno");
+    EXPECT_EQ(ok("deletenotification.php", {{"author", "p1"}, {"password_game", password}}),
+              "deleted");
+    EXPECT_EQ(acceptance(password), "2#-");
+    // Withdrawn twice, still withdrawn; an unknown invitation is no error.
+    EXPECT_EQ(ok("deletenotification.php", {{"author", "p1"}, {"password_game", password}}),
+              "deleted");
+    EXPECT_EQ(ok("deletenotification.php", {{"author", "p1"}, {"password_game", "Rnone"}}), "ok");
 }
 
-TEST_P(InvitationsTest, WithSecretsOnlyTheInviterWithdrawsAndOthersDeclineForThemselves) {
+TEST_P(InvitationsTest, AnInvitationTakenBeforeItsWithdrawalStaysTakenAndTheReplySaysSo) {
+    register_player("p1", "Anna");
+    register_player("p2", "Bruno");
+    random_request("p1");
+    std::string password = invitations("p1", 1)[0][1];
+    // Bruno's request pairs with Anna's just before her device gives up on it.
+    ASSERT_NE(random_request("p2"), "0");
+    EXPECT_EQ(ok("deletenotification.php", {{"author", "p1"}, {"password_game", password}}),
+              "taken");
+    EXPECT_EQ(acceptance(password), "1#Bruno#p2");
+    ok("scarica_mazzo.php", {{"password_game", password}, {"numero_giocatori", "2"}});
+    EXPECT_EQ(ok("deletenotification.php", {{"author", "p1"}, {"password_game", password}}),
+              "taken");
+}
+
+TEST_P(InvitationsTest, WithSecretsADeletionMustComeFromThePlayerItNames) {
     std::string s1 = secret_for("p1"), s2 = secret_for("p2");
     ok("getallnotification.php", {{"userid", "p2"}, {"invitation", "0"}}, s2);
     ASSERT_EQ(ok("createnotification.php", {{"author", "p1"}, {"date_game", "x"}}, s1), "0");
     std::string password = split(
         ok("getallnotification.php", {{"userid", "p1"}, {"invitation", "1"}}, s1), ',', false)[1];
-    EXPECT_EQ(ok("deletenotification.php",
-                 {{"author", "In attesa di qualcuno"}, {"password_game", password}}),
-              "ok");
+    // Without the inviter's secret, or with another's, nobody withdraws it.
+    EXPECT_EQ(
+        post("deletenotification.php", {{"author", "p1"}, {"password_game", password}}).status,
+        403);
+    EXPECT_EQ(
+        post("deletenotification.php", {{"author", "p1"}, {"password_game", password}}, s2).status,
+        403);
     EXPECT_EQ(post("getscore_multi.php", {{"check_accepted", "1"}, {"password", password}}).status,
               403);
-    EXPECT_EQ(
-        ok("deletenotification.php", {{"author", "anonimo"}, {"password_game", password}}, s2),
-        "declined");
+    EXPECT_EQ(ok("deletenotification.php", {{"author", "p2"}, {"password_game", password}}, s2),
+              "declined");
     EXPECT_EQ(ok("getallnotification.php", {{"userid", "p2"}, {"invitation", "0"}}, s2), "");
     EXPECT_EQ(ok("getscore_multi.php", {{"check_accepted", "1"}, {"password", password}}, s1),
               "0#qualcuno");
-    EXPECT_EQ(ok("deletenotification.php", {{"author", "x"}, {"password_game", password}}, s1),
+    EXPECT_EQ(ok("deletenotification.php", {{"author", "p1"}, {"password_game", password}}, s1),
               "deleted");
 }
 
