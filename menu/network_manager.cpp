@@ -3,7 +3,7 @@
 #include <charconv>
 #include <locale>
 
-#include "lobby/Image_notification_item_multip_script.h"
+#include "lobby/inviti_inviati.h"
 #include "menu/lingua_sistema.h"
 #include "menu/nameplayerpanel_script.h"
 #include "menu/nomi_avversari.h"

@@ -6,8 +6,11 @@
 #include <cstdlib>
 #include <functional>
 
+#include "lobby/confirm_play_script.h"
 #include "lobby/content_findfriends_script.h"
+#include "lobby/inviti_inviati.h"
 #include "lobby/multiplayerPanel_script.h"
+#include "lobby/scena_inviti.h"
 #include "lobby/scena_lobby.h"
 #include "lobby/scena_social.h"
 #include "menu/nameplayerpanel_script.h"
@@ -145,9 +148,9 @@ void costruisci_scena(platform::Scene& scene) {
     SceneObject& lobby = lp.object();
 
     SceneObject& profilo = costruisci_profilo(root, lobby);
-    SceneObject& inviti = pannello_in_arrivo(root, "NotificationPanel", "titolo_sfide");
-    SceneObject& righe_inviate = ui::riquadro(riquadro_di(inviti), "contentPanel_notification",
-                                              {0.05f, 0.3f}, {0.95f, 0.36f});
+    const lobby::pannello_inviti pannello_inviti = lobby::costruisci_inviti(root);
+    SceneObject& inviti = pannello_inviti.pannello;
+    SceneObject& righe_inviate = pannello_inviti.inviati.object();
     SceneObject& record = social::costruisci_record(root);
     SceneObject& punteggi = social::costruisci_punteggi(root, record);
     // The high scores lie over the score panel, which opens them.
@@ -156,9 +159,9 @@ void costruisci_scena(platform::Scene& scene) {
     SceneObject& amici = pa.lista_amici;
     SceneObject& cerca = pa.cerca;
     SceneObject& cerca4 = pa.cerca_4;
-    SceneObject& conferma = pannello_in_arrivo(root, "confirmplay_panel", "titolo_conferma");
-    // The friend rows find the confirmation by its tag.
-    conferma.set_tag("confirmplayer");
+    // Tagged "confirmplayer": the friend rows find the confirmation by it.
+    confirm_play_script& cp = lobby::costruisci_conferma(root);
+    SceneObject& conferma = cp.object();
     const social::pannelli_messaggi pm = social::costruisci_messaggi(root);
     SceneObject& messaggi = pm.conversazione;
     SceneObject& chat = pm.scrivi;
@@ -188,6 +191,18 @@ void costruisci_scena(platform::Scene& scene) {
     nm.MultiPlayerPanel = &lobby;
     lp.NamePlayerPanel = &profilo;
     lp.notification_panel = &inviti;
+    cp.notification_panel = &inviti;
+    cp.multiplayer_panel = &lobby;
+    // The invitations' way back withdraws the player's own invitations.
+    al_tocco(pannello_inviti.indietro, [&nm, &inviti, &mp] {
+        nm.back_button_pressed_from_notification_panel();
+        inviti.set_active(false);
+        mp.pannello.set_active(true);
+    });
+    al_tocco(pannello_inviti.nuova_partita, [&inviti, &lobby] {
+        inviti.set_active(false);
+        lobby.set_active(true);
+    });
     nm.tavolo_prfab = lp.tavolo_prefab;
     nm.panel_tavoli_da_gioco_content = lp.panel_tavoli_da_gioco_content;
     al_tocco(*lp.search_btn_2_players, [&cerca] { cerca.set_active(true); });

@@ -3,7 +3,7 @@
 // and the ways back from the table.
 #include <gtest/gtest.h>
 
-#include "lobby/Image_notification_item_multip_script.h"
+#include "lobby/inviti_inviati.h"
 #include "online/server_gioco.h"
 #include "platform/audio.h"
 #include "platform/http.h"

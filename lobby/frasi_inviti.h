@@ -1,0 +1,8 @@
+#pragma once
+
+namespace lobby {
+
+// Adds the invitations' phrases to the localisation table.
+void registra_frasi_inviti();
+
+}  // namespace lobby
