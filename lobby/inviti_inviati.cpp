@@ -98,6 +98,7 @@ platform::Routine content_notification_multip_script::scarica_mazzo1(
     Image_notification_item_multip_script* riga, std::string password_game) {
     // The row may go while the download runs: it is looked for again.
     const platform::ObjectHandle oggetto_riga(&riga->object());
+    platform::log::write("scarica_mazzo1 per l'invito accettato");
     for (int tentativo = 1; tentativo <= tentativi_mazzo; ++tentativo) {
         co_await platform::wait_seconds(attesa_mazzo);
         platform::log::write(" num giocatori: 2 server_path: " + GameManager::server_path);
@@ -124,6 +125,13 @@ platform::Routine content_notification_multip_script::scarica_mazzo1(
 
 void Image_notification_item_multip_script::on_created() {
     platform::log::write("start image notification multi");
+    collega();
+}
+
+void Image_notification_item_multip_script::collega() {
+    // Set-up may come before the row's first frame in the scene.
+    if (collegato_) return;
+    collegato_ = true;
     platform::SceneObject& o = object();
     if (_user_from == nullptr) _user_from = testo_figlio(o, 0);
     if (punteggio_obbiettivo_txt == nullptr) punteggio_obbiettivo_txt = testo_figlio(o, 2);
@@ -147,6 +155,7 @@ void Image_notification_item_multip_script::Setup(const std::string& user,
                                                   const std::string& accepted,
                                                   const std::string& punteggio_obbiettivo,
                                                   const std::string& variante) {
+    collega();
     stato("In attesa di " + user);
     _password = password;
     _accepted = accepted;

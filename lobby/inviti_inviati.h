@@ -68,8 +68,9 @@ class Image_notification_item_multip_script : public platform::Component {
     platform::AudioSource* effect_accept = nullptr;
     platform::Text* punteggio_obbiettivo_txt = nullptr;
 
+    // Rows are copies of a template: a copy takes its texts and buttons
+    // from its own object when it first needs them.
     Image_notification_item_multip_script() = default;
-    Image_notification_item_multip_script(const Image_notification_item_multip_script&) = delete;
 
     void Setup(const std::string& user, const std::string& password, const std::string& accepted,
                const std::string& punteggio_obbiettivo, const std::string& variante = "");
@@ -96,7 +97,9 @@ class Image_notification_item_multip_script : public platform::Component {
     platform::Routine ritira_per_il_computer();
     content_notification_multip_script* lista() const;
     void stato(const std::string& testo);
+    void collega();
     bool in_corso_ = false;
+    bool collegato_ = false;
     bool lanciato_ = false;
     bool ritiro_in_corso_ = false;
 };

@@ -99,6 +99,13 @@ void content_notification_script::mostra_avviso(const std::string& chiave) {
 }
 
 void Image_notification_item_script::on_created() {
+    collega();
+}
+
+void Image_notification_item_script::collega() {
+    // Set-up may come before the row's first frame in the scene.
+    if (collegato_) return;
+    collegato_ = true;
     platform::SceneObject& o = object();
     if (_user_from == nullptr) _user_from = testo_figlio(o, 0);
     if (accept_button == nullptr) accept_button = bottone_figlio(o, 1);
@@ -111,6 +118,7 @@ void Image_notification_item_script::on_created() {
 void Image_notification_item_script::Setup(const std::string& user, const std::string& password,
                                            const std::string& punteggio_obbiettivo,
                                            const std::string& variante) {
+    collega();
     _punteggio_obbiettivo = punteggio_obbiettivo;
     if (punteggio_obbiettivo_txt != nullptr)
         punteggio_obbiettivo_txt->set_text(punteggio_obbiettivo);

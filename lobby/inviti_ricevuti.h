@@ -64,8 +64,9 @@ class Image_notification_item_script : public platform::Component {
     // "1" classic, "2" reale; empty when the record does not say.
     std::string _variante;
 
+    // Rows are copies of a template: a copy takes its texts and buttons
+    // from its own object when it first needs them.
     Image_notification_item_script() = default;
-    Image_notification_item_script(const Image_notification_item_script&) = delete;
 
     void Setup(const std::string& user, const std::string& password,
                const std::string& punteggio_obbiettivo, const std::string& variante = "");
@@ -81,5 +82,7 @@ class Image_notification_item_script : public platform::Component {
   private:
     content_notification_script* lista() const;
     void fallita(const std::string& chiave);
+    void collega();
     bool in_corso_ = false;
+    bool collegato_ = false;
 };

@@ -194,10 +194,11 @@ void costruisci_scena(platform::Scene& scene) {
     cp.notification_panel = &inviti;
     cp.multiplayer_panel = &lobby;
     // The invitations' way back withdraws the player's own invitations.
-    al_tocco(pannello_inviti.indietro, [&nm, &inviti, &mp] {
+    SceneObject* principale = &mp.pannello;
+    al_tocco(pannello_inviti.indietro, [&nm, &inviti, principale] {
         nm.back_button_pressed_from_notification_panel();
         inviti.set_active(false);
-        mp.pannello.set_active(true);
+        principale->set_active(true);
     });
     al_tocco(pannello_inviti.nuova_partita, [&inviti, &lobby] {
         inviti.set_active(false);
