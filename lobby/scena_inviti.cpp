@@ -28,7 +28,7 @@ std::unique_ptr<SceneObject> riga(const char* nome) {
     r->rect().set_anchors({0.5f, 1}, {0.5f, 1});
     r->rect().pivot = {0.5f, 0.5f};
     r->rect().size_delta = misura_riga;
-    ui::sfondo(*r, {0, 0, 0, 0.35f});
+    ui::sfondo(*r, {1, 1, 1, 0.1f});
     return r;
 }
 
@@ -92,6 +92,7 @@ pannello_inviti costruisci_inviti(SceneObject& root) {
     SceneObject& lista_r = platform::make_scroll_list(box, "lista_ricevuti", {0, 0}, 12);
     lista_r.rect().set_anchors({0.04f, 0.52f}, {0.96f, 0.84f});
     lista_r.rect().size_delta = {0, 0};
+    if (auto* img = lista_r.get_component<platform::Image>()) img->color = {0, 0, 0, 0.25f};
     SceneObject& contenuto_r = *lista_r.find_child("Content");
     auto& ricevuti = contenuto_r.add_component<content_notification_script>();
     ricevuti.modello_riga = modello_invito_ricevuto();
@@ -101,6 +102,7 @@ pannello_inviti costruisci_inviti(SceneObject& root) {
     SceneObject& lista_i = platform::make_scroll_list(box, "lista_inviati", {0, 0}, 12);
     lista_i.rect().set_anchors({0.04f, 0.2f}, {0.96f, 0.45f});
     lista_i.rect().size_delta = {0, 0};
+    if (auto* img = lista_i.get_component<platform::Image>()) img->color = {0, 0, 0, 0.25f};
     SceneObject& contenuto_i = *lista_i.find_child("Content");
     auto& inviati = contenuto_i.add_component<content_notification_multip_script>();
     inviati.modello_riga = modello_invito_inviato();

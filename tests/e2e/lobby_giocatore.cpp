@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "common/mazzo.h"
+#include "lobby/confirm_play_script.h"
+#include "lobby/inviti_ricevuti.h"
 #include "lobby/multiplayerPanel_script.h"
 #include "lobby/testo_server.h"
 #include "menu/network_manager.h"
@@ -71,7 +73,13 @@ lobby_giocatore::lobby_giocatore(const std::string& piano, int posti, const std:
             p.tavolo = f[1];
         } else if (p.verbo == "alza" && f.size() == 2) {
             p.tavolo = f[1];
-        } else if (p.verbo != "caso" || f.size() != 1) {
+        } else if ((p.verbo == "sfida" || p.verbo == "invito") && f.size() == 2) {
+            p.tavolo = f[1];
+            if (p.verbo == "invito" && !lobby::intero(f[1], p.sedia)) {
+                errore_ = "lobby step not understood: " + testo;
+                return;
+            }
+        } else if ((p.verbo != "caso" && p.verbo != "accetta") || f.size() != 1) {
             errore_ = "lobby step not understood: " + testo;
             return;
         }
@@ -152,6 +160,15 @@ bool lobby_giocatore::passo_fatto(platform::Engine& engine) {
         if (auto* b = m.scelgo_a_caso; b != nullptr && b->interactable) b->click();
         return true;
     }
+    if (p.verbo == "accetta") return accetta(engine);
+    if (p.verbo == "invito") return invito(engine, p.sedia);
+    if (p.verbo == "sfida") {
+        // As a friend row opens it; the lobby is shown, so its room is named.
+        confirm_play_script::apri_sfida(p.tavolo, p.tavolo);
+        if (SceneObject* c = engine.scene().find_with_tag("confirmplayer"))
+            if (auto* cp = c->get_component<confirm_play_script>()) cp->sendmessage();
+        return true;
+    }
     SceneObject* t = tavolo_di(m, p.tavolo);
     if (t == nullptr) return false;
     if (p.verbo == "vedi") {
@@ -181,6 +198,63 @@ bool lobby_giocatore::passo_fatto(platform::Engine& engine) {
         return false;
     }
     return toccato_;
+}
+
+bool lobby_giocatore::accetta(platform::Engine&) {
+    SceneObject* pannello = NetworkManager::instance->NotificationPanel;
+    if (pannello == nullptr) return false;
+    if (!pannello->active_self()) pannello->set_active(true);
+    auto* lista = pannello->get_component_in_children<content_notification_script>(true);
+    if (lista == nullptr) return false;
+    for (const auto& r : lista->object().children()) {
+        auto* riga = r->get_component<Image_notification_item_script>();
+        if (r->destroyed() || riga == nullptr || riga->accept_button == nullptr ||
+            !riga->accept_button->interactable)
+            continue;
+        riga->ClickedButtonFriend();
+        return true;
+    }
+    return false;
+}
+
+bool lobby_giocatore::invito(platform::Engine& engine, int sedia) {
+    if (!ascolto_push_) {
+        ascolto_push_ = true;
+        platform::push::add_notification_listener(
+            [this](const platform::push::Notification& n) { push_ = n; });
+    }
+    if (!push_) return false;
+    multiplayerPanel_script& m = *lobby_di(engine);
+    // "... Room: N", N as the lobby's dropdowns name the rooms.
+    const std::string& payload = push_->data["payload"];
+    const std::size_t at = payload.find("Room: ");
+    int n = 0;
+    if (at == std::string::npos || !lobby::intero(payload.substr(at + 6, 1), n)) return false;
+    const int stanza = n - 1;
+    if (m.stanza_in_uso != stanza) {
+        if (stanza < 3) {
+            m.myDropdown_stanze->set_value(stanza);
+        } else {
+            m.myDropdown_stanze_4_players->set_value(stanza - 3);
+        }
+        return false;
+    }
+    const std::string chi = push_->data["sender"];
+    const std::string io = server_gioco::id_giocatore().value_or("");
+    for (const auto& t : m.panel_tavoli_da_gioco_content->children()) {
+        if (t->destroyed()) continue;
+        bool suo = false;
+        for (int k = 1; k <= posti_; ++k)
+            suo = suo || t->child(static_cast<std::size_t>(k - 1))->name() == chi;
+        if (!suo) continue;
+        SceneObject* s = t->child(static_cast<std::size_t>(sedia - 1));
+        if (s->name() == io) return true;
+        if (!toccato_ && s->name() == "sedia" + std::to_string(sedia)) {
+            s->get_component<platform::Button>()->click();
+            toccato_ = true;
+        }
+    }
+    return false;
 }
 
 void lobby_giocatore::descrivi_mio_tavolo(platform::Engine& engine) {

@@ -8,6 +8,10 @@
 //   alza:TABLE      tap the own seat at TABLE (and wait to be shown gone)
 //   vedi:TABLE:K    wait until seat K of TABLE shows a player's picture
 //   caso            tap the random-opponent button
+//   accetta         open the invitations and accept the first one received
+//   sfida:ID        challenge the player ID from the confirmation panel
+//   invito:K        wait for a challenge's push, go to the room it names
+//                   and take the free seat K at the sender's table
 //
 // steps joined by ",". The lobby itself launches the match when the table
 // fills; the device then writes the launch's line:
@@ -18,8 +22,11 @@
 //         "sedia" for the chair, "anonimo" for the anonymous picture)
 //   attesa          the random request waits (the invitations panel shows)
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/push.h"
 
 namespace platform {
 class Engine;
@@ -50,6 +57,8 @@ class lobby_giocatore {
         int sedia = 0;
     };
     bool passo_fatto(platform::Engine& engine);
+    bool accetta(platform::Engine& engine);
+    bool invito(platform::Engine& engine, int sedia);
     void descrivi_mio_tavolo(platform::Engine& engine);
 
     std::vector<passo> passi_;
@@ -65,6 +74,8 @@ class lobby_giocatore {
     bool attesa_scritta_ = false;
     std::string sedie_;
     std::map<std::string, std::string> visto_;
+    std::optional<platform::push::Notification> push_;
+    bool ascolto_push_ = false;
 };
 
 }  // namespace e2e
