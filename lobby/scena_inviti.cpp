@@ -1,5 +1,6 @@
 #include "lobby/scena_inviti.h"
 
+#include "lobby/avviso_invito.h"
 #include "lobby/confirm_play_script.h"
 #include "lobby/frasi_inviti.h"
 #include "lobby/inviti_inviati.h"
@@ -177,6 +178,23 @@ confirm_play_script& costruisci_conferma(SceneObject& root) {
     continua.get_component<platform::Button>()->add_listener([cp] { cp->sendmessage(); });
     b_indietro.get_component<platform::Button>()->add_listener([&p] { p.set_active(false); });
     return c;
+}
+
+void costruisci_avviso_invito(SceneObject& root, SceneObject& lobby) {
+    SceneObject& h = ui::riquadro(root, "avviso_invito", {0, 0}, {1, 1});
+    SceneObject& striscia = ui::riquadro(h, "striscia", {0.03f, 0.88f}, {0.97f, 0.98f});
+    menu::adatta(striscia, {0.03f, 0.88f}, {0.97f, 0.98f}, {0.2f, 0.84f}, {0.8f, 0.98f});
+    ui::cornice(striscia);
+    platform::Text& t = ui::testo(striscia, "testo", {0.04f, 0.08f}, {0.96f, 0.92f}, "", 34);
+    t.wrap = true;
+    striscia.add_component<platform::Button>();
+    striscia.set_active(false);
+    auto& a = h.add_component<avviso_invito>();
+    a.striscia = &striscia;
+    a.testo = &t;
+    a.lobby = &lobby;
+    avviso_invito* pa = &a;
+    striscia.get_component<platform::Button>()->add_listener([pa] { pa->tocco(); });
 }
 
 }  // namespace lobby

@@ -25,6 +25,10 @@ pannello_inviti costruisci_inviti(platform::SceneObject& root);
 // invitations panel.
 confirm_play_script& costruisci_conferma(platform::SceneObject& root);
 
+// The strip that shows a challenge's push while the menu is up; a tap on it
+// opens `lobby`.
+void costruisci_avviso_invito(platform::SceneObject& root, platform::SceneObject& lobby);
+
 // The two row templates.
 std::unique_ptr<platform::SceneObject> modello_invito_ricevuto();
 std::unique_ptr<platform::SceneObject> modello_invito_inviato();

@@ -173,6 +173,7 @@ void costruisci_scena(platform::Scene& scene) {
     const pannello_impostazioni pi =
         costruisci_pannello_impostazioni(riquadro_di(impostazioni), impostazioni, true);
     SceneObject& avviso = costruisci_avviso_notifiche(root);
+    lobby::costruisci_avviso_invito(root, lobby);
 
     // ---- The manager's references ----
     nm.MainMenupanel = &mp.pannello;

@@ -7,14 +7,17 @@
 #include <thread>
 
 #include "common/mazzo.h"
+#include "lobby/avviso_invito.h"
 #include "lobby/confirm_play_script.h"
 #include "lobby/inviti_inviati.h"
 #include "lobby/inviti_ricevuti.h"
 #include "lobby/multiplayerPanel_script.h"
+#include "menu/servizio_push.h"
 #include "online/server_gioco.h"
 #include "platform/button.h"
 #include "platform/dropdown.h"
 #include "platform/http.h"
+#include "platform/localisation.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
 #include "platform/text.h"
@@ -235,6 +238,21 @@ TEST_F(InvitiTest, DeclineAndWithdrawAndTheWayBack) {
     ASSERT_TRUE(finche([&] { return accettazione(altra, "p1") == "2#-"; }));
 }
 
+TEST_F(InvitiTest, APauseWithdrawsTheSentInvitationsAndTheRowsGoWithTheNextList) {
+    ASSERT_EQ(richiesta("p1"), "0");
+    const std::string mia = split(propri("p1")[0], ',', false)[1];
+    apri_inviti();
+    ASSERT_TRUE(finche([&] { return inviati().child_count() == 1; }));
+    engine.set_paused(true);
+    engine.set_paused(false);
+    // The row stays until the list's next reply no longer names it.
+    EXPECT_EQ(inviati().child_count(), 1u);
+    ASSERT_TRUE(finche([&] { return accettazione(mia, "p1") == "2#-"; }));
+    ASSERT_TRUE(finche([&] { return inviati().child_count() == 0; }));
+    EXPECT_EQ(righe_di_log("delete notification completed!"), 2u);
+    EXPECT_EQ(engine.scene().name(), menu::nome_scena);
+}
+
 TEST_F(InvitiTest, AnUntakenRandomRequestBecomesAComputerMatchOnceWithdrawn) {
     ASSERT_EQ(richiesta("p1"), "0");
     const std::string mia = split(propri("p1")[0], ',', false)[1];
@@ -322,6 +340,35 @@ TEST_F(InvitiTest, AChallengePushNamesTheRoomTheInviterIsIn) {
     cp->sendmessage();
     engine.step_seconds(1);
     EXPECT_EQ(pushes_di_bruno(*bruno_, s2_), "");
+}
+
+TEST_F(InvitiTest, AChallengeReceivedShowsItsSentenceInTheMenuAndOpensTheLobby) {
+    carica_menu();
+    engine.step_seconds(0.6);
+    const std::string payload =
+        servizio_push::contenuto_notifica(confirm_play_script::invitation_push("Bruno", 4, "p1"));
+    ASSERT_EQ(posta("push_desktop.php",
+                    {{"action", "send"}, {"myid", "p2"}, {"to", "p1"}, {"payload", payload}}, "p2"),
+              "ok");
+    platform::SceneObject& striscia = *trova("avviso_invito").find_child("striscia");
+    ASSERT_TRUE(finche([&] { return striscia.active_self(); }));
+    const std::string atteso = platform::localisation().language() == platform::Language::italian
+                                   ? "Bruno ti ha invitato in un tavolo da 4 giocatori Room: 5"
+                                   : "Bruno invited you to a 4-player table Room: 5";
+    EXPECT_EQ(striscia.get_component_in_children<platform::Text>()->text(), atteso);
+    striscia.get_component<platform::Button>()->click();
+    engine.step();
+    EXPECT_FALSE(striscia.active_self());
+    EXPECT_TRUE(trova("MultiPlayerPanel").active_self());
+
+    // Other pushes, and payloads that are not a challenge's, show nothing.
+    for (const std::string& p :
+         {std::string("{\"contents\":{\"en\":\"hello\"}}"), std::string("not json"),
+          std::string("{\"contents\":{\"en\":\"Room: 1")}) {
+        EXPECT_FALSE(avviso_invito::frase_sfida(p, "it")) << p;
+    }
+    EXPECT_EQ(avviso_invito::frase_sfida(payload, "pt"),
+              "Bruno convidou você para uma mesa de 4 jogadores Room: 5");
 }
 
 }  // namespace

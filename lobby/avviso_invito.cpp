@@ -1,0 +1,85 @@
+#include "lobby/avviso_invito.h"
+
+#include "platform/localisation.h"
+#include "platform/log.h"
+#include "platform/object.h"
+#include "platform/text.h"
+
+namespace {
+
+// The JSON string that starts at `testo[i]` (just after its opening quote),
+// unescaped as the push's sender writes it; none when it does not end.
+std::optional<std::string> stringa_json(std::string_view testo, std::size_t i) {
+    std::string out;
+    while (i < testo.size()) {
+        const char c = testo[i++];
+        if (c == '"') return out;
+        if (c != '\\') {
+            out += c;
+            continue;
+        }
+        if (i >= testo.size()) return std::nullopt;
+        const char e = testo[i++];
+        if (e == 'u') {
+            if (i + 4 > testo.size()) return std::nullopt;
+            // Only control characters are written this way: they are dropped.
+            i += 4;
+        } else {
+            out += e == 'n' ? ' ' : e;
+        }
+    }
+    return std::nullopt;
+}
+
+// The value of "key" inside the object that follows "contents".
+std::optional<std::string> contenuto(std::string_view json, std::string_view codice) {
+    const std::size_t c = json.find("\"contents\":{");
+    if (c == std::string_view::npos) return std::nullopt;
+    const std::size_t fine = json.find('}', c);
+    const std::string chiave = "\"" + std::string(codice) + "\":\"";
+    const std::size_t k = json.find(chiave, c);
+    if (k == std::string_view::npos || k > fine) return std::nullopt;
+    return stringa_json(json, k + chiave.size());
+}
+
+}  // namespace
+
+std::optional<std::string> avviso_invito::frase_sfida(std::string_view payload,
+                                                      std::string_view codice) {
+    std::optional<std::string> f = contenuto(payload, codice);
+    if (!f) f = contenuto(payload, "en");
+    // A challenge names the room where the inviter waits.
+    if (!f || f->find(" Room: ") == std::string::npos) return std::nullopt;
+    return f;
+}
+
+void avviso_invito::on_created() {
+    ascolto_ =
+        platform::push::add_notification_listener([this](const platform::push::Notification& n) {
+            const auto p = n.data.find("payload");
+            if (p == n.data.end()) return;
+            const std::string_view codice =
+                platform::language_code(platform::localisation().language());
+            if (const std::optional<std::string> f = frase_sfida(p->second, codice)) mostra(*f);
+        });
+}
+
+void avviso_invito::on_destroyed() {
+    platform::push::remove_notification_listener(ascolto_);
+}
+
+void avviso_invito::mostra(const std::string& frase) {
+    platform::log::write("challenge received: shown in the menu");
+    if (testo != nullptr) testo->set_text(frase);
+    if (striscia == nullptr) return;
+    striscia->set_active(true);
+    // Over every panel open at the moment.
+    object().set_as_last_sibling();
+    platform::SceneObject* s = striscia;
+    call_after("nascondi", durata, [s] { s->set_active(false); });
+}
+
+void avviso_invito::tocco() {
+    if (striscia != nullptr) striscia->set_active(false);
+    if (lobby != nullptr) lobby->set_active(true);
+}
