@@ -1,10 +1,12 @@
 #include "lobby/avvio_invito.h"
 
 #include "common/mazzo.h"
+#include "menu/elementi_menu.h"
 #include "menu/network_manager.h"
 #include "online/server_gioco.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/object.h"
 #include "table/game_manager.h"
 #include "table/timer_game_script.h"
 
@@ -37,6 +39,16 @@ void carica_tavolo() {
     } else {
         platform::log::write("no engine to load level1");
     }
+}
+
+void etichetta_riga(platform::SceneObject& bottone, const char* chiave) {
+    platform::SceneObject* t = bottone.find_child("Text");
+    if (t == nullptr) return;
+    // The label's own phrase component is not copied with the row.
+    auto* l = t->get_component<menu::ui::testo_localizzato>();
+    if (l == nullptr) l = &t->add_component<menu::ui::testo_localizzato>();
+    l->chiave = chiave;
+    l->aggiorna();
 }
 
 void cancella_invito(const std::string& password) {

@@ -3,6 +3,10 @@
 // match: the invitation's game, the deck check and the table scene.
 #include <string>
 
+namespace platform {
+class SceneObject;
+}
+
 namespace lobby {
 
 // The invitation's variant field: "1" classic, "2" reale; any other value
@@ -18,5 +22,9 @@ void carica_tavolo();
 // Withdraws or declines the invitation `password` for this player, without
 // waiting for the reply.
 void cancella_invito(const std::string& password);
+
+// A row copied from a template shows the phrase `chiave` on the label of
+// its button `bottone` in the current language, also after a change.
+void etichetta_riga(platform::SceneObject& bottone, const char* chiave);
 
 }  // namespace lobby

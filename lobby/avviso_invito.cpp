@@ -1,5 +1,7 @@
 #include "lobby/avviso_invito.h"
 
+#include "lobby/multiplayerPanel_script.h"
+#include "platform/dropdown.h"
 #include "platform/localisation.h"
 #include "platform/log.h"
 #include "platform/object.h"
@@ -71,6 +73,11 @@ void avviso_invito::on_destroyed() {
 void avviso_invito::mostra(const std::string& frase) {
     platform::log::write("challenge received: shown in the menu");
     if (testo != nullptr) testo->set_text(frase);
+    stanza_.reset();
+    const std::size_t at = frase.rfind(" Room: ");
+    if (at != std::string::npos && at + 8 == frase.size() && frase[at + 7] >= '1' &&
+        frase[at + 7] <= '6')
+        stanza_ = frase[at + 7] - '1';
     if (striscia == nullptr) return;
     striscia->set_active(true);
     // Over every panel open at the moment.
@@ -81,5 +88,14 @@ void avviso_invito::mostra(const std::string& frase) {
 
 void avviso_invito::tocco() {
     if (striscia != nullptr) striscia->set_active(false);
-    if (lobby != nullptr) lobby->set_active(true);
+    if (lobby == nullptr) return;
+    lobby->set_active(true);
+    auto* mp = lobby->get_component<multiplayerPanel_script>();
+    if (mp == nullptr || !stanza_ || *stanza_ == mp->stanza_in_uso) return;
+    // As the player would choose it in the room's dropdown.
+    if (*stanza_ < 3) {
+        if (mp->myDropdown_stanze != nullptr) mp->myDropdown_stanze->set_value(*stanza_);
+    } else if (mp->myDropdown_stanze_4_players != nullptr) {
+        mp->myDropdown_stanze_4_players->set_value(*stanza_ - 3);
+    }
 }

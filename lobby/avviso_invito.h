@@ -1,7 +1,8 @@
 #pragma once
 // What a desktop shows of a challenge's push while the menu is up: a strip
 // at the top with the push's sentence in the current language for a few
-// seconds; a tap on it opens the lobby, where the inviter waits. (A phone
+// seconds; a tap on it opens the lobby on the room the push names, where the
+// inviter waits. (A phone
 // shows the push itself in its notification tray.)
 #include <optional>
 #include <string>
@@ -40,4 +41,6 @@ class avviso_invito : public platform::Component {
 
   private:
     platform::push::ListenerId ascolto_ = 0;
+    // The room the last challenge named (0 to 5), shown when the lobby opens.
+    std::optional<int> stanza_;
 };

@@ -136,6 +136,7 @@ void Image_notification_item_multip_script::collega() {
     if (_user_from == nullptr) _user_from = testo_figlio(o, 0);
     if (punteggio_obbiettivo_txt == nullptr) punteggio_obbiettivo_txt = testo_figlio(o, 2);
     if (effect_accept == nullptr) effect_accept = o.get_component<platform::AudioSource>();
+    if (o.child_count() > 1) lobby::etichetta_riga(*o.child(1), "invito_ritira");
     if (o.child_count() > 1)
         if (auto* b = o.child(1)->get_component<platform::Button>())
             b->add_listener([this] { ClickedButtonDecline(); });

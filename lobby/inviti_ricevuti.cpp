@@ -111,6 +111,10 @@ void Image_notification_item_script::collega() {
     if (accept_button == nullptr) accept_button = bottone_figlio(o, 1);
     if (punteggio_obbiettivo_txt == nullptr) punteggio_obbiettivo_txt = testo_figlio(o, 3);
     if (accept_button != nullptr) accept_button->add_listener([this] { ClickedButtonFriend(); });
+    if (o.child_count() > 2) {
+        lobby::etichetta_riga(*o.child(1), "invito_accetta");
+        lobby::etichetta_riga(*o.child(2), "invito_rifiuta");
+    }
     if (platform::Button* b = bottone_figlio(o, 2))
         b->add_listener([this] { ClickedButtonDecline(); });
 }

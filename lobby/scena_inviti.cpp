@@ -185,6 +185,9 @@ void costruisci_avviso_invito(SceneObject& root, SceneObject& lobby) {
     SceneObject& striscia = ui::riquadro(h, "striscia", {0.03f, 0.88f}, {0.97f, 0.98f});
     menu::adatta(striscia, {0.03f, 0.88f}, {0.97f, 0.98f}, {0.2f, 0.84f}, {0.8f, 0.98f});
     ui::cornice(striscia);
+    // The whole strip is its button: its ground lets the taps through.
+    if (SceneObject* f = striscia.find_child("fondo"))
+        if (auto* img = f->get_component<platform::Image>()) img->raycast_target = false;
     platform::Text& t = ui::testo(striscia, "testo", {0.04f, 0.08f}, {0.96f, 0.92f}, "", 34);
     t.wrap = true;
     striscia.add_component<platform::Button>();

@@ -360,6 +360,8 @@ TEST_F(InvitiTest, AChallengeReceivedShowsItsSentenceInTheMenuAndOpensTheLobby) 
     engine.step();
     EXPECT_FALSE(striscia.active_self());
     EXPECT_TRUE(trova("MultiPlayerPanel").active_self());
+    // On the room the push named: room 5 is the second of the 4-seat rooms.
+    EXPECT_EQ(trova("MultiPlayerPanel").get_component<multiplayerPanel_script>()->stanza_in_uso, 4);
 
     // Other pushes, and payloads that are not a challenge's, show nothing.
     for (const std::string& p :
