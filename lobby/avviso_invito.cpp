@@ -1,55 +1,23 @@
 #include "lobby/avviso_invito.h"
 
 #include "lobby/multiplayerPanel_script.h"
+#include "lobby/payload_notifica.h"
 #include "platform/dropdown.h"
 #include "platform/localisation.h"
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/text.h"
 
-namespace {
-
-// The JSON string that starts at `testo[i]` (just after its opening quote),
-// unescaped as the push's sender writes it; none when it does not end.
-std::optional<std::string> stringa_json(std::string_view testo, std::size_t i) {
-    std::string out;
-    while (i < testo.size()) {
-        const char c = testo[i++];
-        if (c == '"') return out;
-        if (c != '\\') {
-            out += c;
-            continue;
-        }
-        if (i >= testo.size()) return std::nullopt;
-        const char e = testo[i++];
-        if (e == 'u') {
-            if (i + 4 > testo.size()) return std::nullopt;
-            // Only control characters are written this way: they are dropped.
-            i += 4;
-        } else {
-            out += e == 'n' ? ' ' : e;
-        }
-    }
-    return std::nullopt;
-}
-
-// The value of "key" inside the object that follows "contents".
-std::optional<std::string> contenuto(std::string_view json, std::string_view codice) {
-    const std::size_t c = json.find("\"contents\":{");
-    if (c == std::string_view::npos) return std::nullopt;
-    const std::size_t fine = json.find('}', c);
-    const std::string chiave = "\"" + std::string(codice) + "\":\"";
-    const std::size_t k = json.find(chiave, c);
-    if (k == std::string_view::npos || k > fine) return std::nullopt;
-    return stringa_json(json, k + chiave.size());
-}
-
-}  // namespace
-
 std::optional<std::string> avviso_invito::frase_sfida(std::string_view payload,
                                                       std::string_view codice) {
-    std::optional<std::string> f = contenuto(payload, codice);
-    if (!f) f = contenuto(payload, "en");
+    const std::optional<social::payload_notifica> p = social::leggi_payload(payload);
+    if (!p) return std::nullopt;
+    std::optional<std::string> f;
+    if (const auto it = p->contents.find(std::string(codice)); it != p->contents.end()) {
+        f = it->second;
+    } else if (const auto en = p->contents.find("en"); en != p->contents.end()) {
+        f = en->second;
+    }
     // A challenge names the room where the inviter waits.
     if (!f || f->find(" Room: ") == std::string::npos) return std::nullopt;
     return f;
