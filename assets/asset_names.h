@@ -136,18 +136,21 @@ inline constexpr std::string_view emoji_sheet_file = "chat/emoji.png";
 inline constexpr int menu_button_width = 760;
 inline constexpr int menu_button_height = 150;
 inline constexpr int menu_icon_side = 192;
-inline constexpr std::array<std::string_view, 12> menu_icon_names = {
-    "gioca",    "online", "profilo", "sfide",        "amici",   "messaggi",
-    "punteggi", "record", "regole",  "impostazioni", "privacy", "esci"};
-inline constexpr std::array<std::string_view, 9> menu_picture_names = {"sfondo_verticale",
-                                                                       "sfondo_orizzontale",
-                                                                       "logo",
-                                                                       "pulsante_oro",
-                                                                       "pulsante_verde",
-                                                                       "badge",
-                                                                       "tondo",
-                                                                       "binario",
-                                                                       "pomello"};
+inline constexpr std::array<std::string_view, 14> menu_icon_names = {
+    "gioca",  "online", "profilo",      "sfide",   "amici", "messaggi", "punteggi",
+    "record", "regole", "impostazioni", "privacy", "esci",  "valuta",   "condividi"};
+// The shared screenshot's title: for a player from Italy, and for all others.
+inline constexpr std::array<std::string_view, 11> menu_picture_names = {"sfondo_verticale",
+                                                                        "sfondo_orizzontale",
+                                                                        "logo",
+                                                                        "pulsante_oro",
+                                                                        "pulsante_verde",
+                                                                        "badge",
+                                                                        "tondo",
+                                                                        "binario",
+                                                                        "pomello",
+                                                                        "titolo_italia",
+                                                                        "titolo_estero"};
 
 inline std::string menu_picture_file(std::string_view name) {
     return "menu/" + std::string(name) + ".png";

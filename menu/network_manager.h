@@ -158,6 +158,19 @@ class NetworkManager : public platform::Component {
     void crea_tavolo();
     platform::Routine inserisci_tavolo(platform::ObjectHandle tavolo_creato);
 
+    // ---- Banner, store page and text share (banner_menu.cpp, condivisione_menu.cpp) ----
+    // Moves one edge of each of the 16 panels away from a banner `height`
+    // pixels high: the top edge down when `top` is 1, the bottom edge up
+    // when it is 0; any other call moves nothing. Offsets are set, not added.
+    void adatta_al_banner(float height, int top);
+    // The text share's subject and text (the app's store page).
+    std::string subject = "Gioca a burraco";
+    std::string body;
+    // Opens the app's page in the store (logged on a desktop).
+    void rate_me();
+    void OnAndroidTextSharingClick();
+    platform::Routine ShareAndroidText();
+
     // ---- Single-player launch (partita_singola.cpp) ----
     void singlePlayer(const std::string& bot_name);
     void scegliamo_avversario_computer();

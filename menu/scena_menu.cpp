@@ -18,6 +18,7 @@
 #include "menu/pannello_impostazioni.h"
 #include "menu/risorse_menu.h"
 #include "menu/scena_menu_parti.h"
+#include "menu/servizi_piattaforma.h"
 #include "menu/servizio_push.h"
 #include "platform/audio.h"
 #include "platform/button.h"
@@ -104,11 +105,20 @@ menu_principale costruisci_menu_principale(SceneObject& root) {
     numero.bold = true;
     badge.set_active(false);
 
-    SceneObject& privacy =
-        ui::pulsante_icona(m, "privacy_btn", {0, 0}, {1, 1}, "privacy", "menu_privacy", 26);
-    adatta(privacy, {0.16f, 0.055f}, {0.34f, 0.17f}, {0.07f, 0.03f}, {0.16f, 0.21f});
-    SceneObject& esci = ui::pulsante_icona(m, "esci_btn", {0, 0}, {1, 1}, "esci", "menu_esci", 26);
-    adatta(esci, {0.66f, 0.055f}, {0.84f, 0.17f}, {0.32f, 0.03f}, {0.41f, 0.21f});
+    // The bottom row: privacy, the store page, sharing, leave.
+    const Voce in_basso[] = {
+        {"privacy_btn", "privacy", "menu_privacy"},
+        {"rate_me", "valuta", "menu_valuta"},
+        {"shareme", "condividi", "menu_condividi"},
+        {"esci_btn", "esci", "menu_esci"},
+    };
+    for (int i = 0; i < 4; ++i) {
+        SceneObject& b = ui::pulsante_icona(m, in_basso[i].nome, {0, 0}, {1, 1}, in_basso[i].icona,
+                                            in_basso[i].chiave, 26);
+        const float xv = 0.05f + 0.235f * static_cast<float>(i);
+        const float xo = 0.03f + 0.11f * static_cast<float>(i);
+        adatta(b, {xv, 0.055f}, {xv + 0.19f, 0.17f}, {xo, 0.03f}, {xo + 0.09f, 0.21f});
+    }
 
     platform::Text& versione =
         ui::testo(m, "version", {0, 0}, {1, 1}, "", 24, TextAlign::middle_center, {1, 1, 1, 0.6f});
@@ -121,6 +131,7 @@ void costruisci_scena(platform::Scene& scene) {
     SceneObject& root = scene.root();
     // The labels read their phrases as they are built.
     NetworkManager::registra_frasi_menu(platform::localisation());
+    prepara_servizi_piattaforma(platform::localisation());
 
     // Inactive until every reference is set, last.
     SceneObject& oggetto = scene.create("NetworkManager");
@@ -266,6 +277,7 @@ void costruisci_scena(platform::Scene& scene) {
     });
     al_tocco(*m.find_child("esci_btn"), [&nm] { nm.quit_application(); });
     al_tocco(*presentazione.find_child("fine_presentazione"), [&nm] { nm.finita_presentazione(); });
+    collega_servizi_piattaforma(scene, nm);
 
     oggetto.set_active(true);
 }

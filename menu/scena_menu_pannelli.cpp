@@ -104,8 +104,10 @@ SceneObject& costruisci_presentazione(SceneObject& root) {
     auto& pagine = s.add_component<pagine_presentazione>();
     const char* chiavi[] = {"intro_1", "intro_2", "intro_3"};
     const char* icone[] = {"gioca", "online", "sfide"};
+    // The second and third slide in from the left when they show.
+    const char* nomi[] = {"First_slide", "Second_slide", "Third_slide"};
     for (int i = 0; i < 3; ++i) {
-        SceneObject& pagina = s.create_child("pagina_" + std::to_string(i));
+        SceneObject& pagina = s.create_child(nomi[i]);
         adatta(pagina, {0.08f, 0.3f}, {0.92f, 0.7f}, {0.18f, 0.24f}, {0.82f, 0.64f});
         ui::cornice(pagina);
         ui::figura(pagina, "icona", {0.35f, 0.55f}, {0.65f, 0.95f}, r.icona(icone[i]))

@@ -4,12 +4,16 @@
 
 #include "menu/avatar_creator_script.h"
 #include "menu/canvas_extensions.h"
+#include "menu/ia_review.h"
 #include "menu/network_manager.h"
 #include "menu/nomi_avversari.h"
 #include "menu/panelsetting_script.h"
 #include "menu/pannello_impostazioni.h"
+#include "menu/pubblicita.h"
+#include "menu/servizi_piattaforma.h"
 #include "menu/servizio_push.h"
 #include "platform/object.h"
+#include "platform/review.h"
 #include "table/risorse_tavolo.h"
 #include "table/servizi_menu.h"
 
@@ -40,6 +44,18 @@ void collega_tavolo() {
     t.SizeToParent = [](platform::Image& immagine, float margine) {
         return CanvasExtensions::SizeToParent(immagine, margine);
     };
+    // A table started without a menu has no review component: it asks the
+    // store itself.
+    t.review_now_funt = [] {
+        if (ia_review::instance != nullptr) {
+            ia_review::instance->review_now_funt();
+        } else {
+            platform::review::review_now_funt();
+        }
+    };
+    t.distruggi_banner = &gestore_pubblicita::distruggi_banner;
+    t.pause_in_app_messages = &servizio_push::pause_in_app_messages;
+    t.condividi_schermata = &prepara_condivisione_tavolo;
 }
 
 }  // namespace menu

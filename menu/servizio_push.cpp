@@ -222,3 +222,7 @@ bool servizio_push::collega_al_server(platform::Engine& engine, const std::strin
         link.headers.push_back({std::string(server_gioco::intestazione_segreto), *segreto});
     return platform::push::connect(engine, std::move(link));
 }
+
+void servizio_push::pause_in_app_messages(bool pausa) {
+    platform::push::pause_in_app_messages(pausa);
+}

@@ -46,6 +46,10 @@ class servizio_push : public platform::Component {
     // it; so may the code that fixes the id.
     static bool collega_al_server(platform::Engine& engine, const std::string& server_path);
 
+    // The service's in-app messages held back during a match (true) and
+    // shown again after it.
+    static void pause_in_app_messages(bool pausa);
+
     // Pushes received from the game server since the process started.
     static int notifiche_ricevute;
 

@@ -95,6 +95,15 @@ class Backend {
     // drawn. The headless backend estimates it: half the font size per
     // character shown, and a sprite as two characters.
     virtual float text_width(const Text& style, std::string_view content) const;
+    // Dots per inch of the logical screen (logical units to an inch), 0 when
+    // the machine cannot tell.
+    virtual float dots_per_inch() const { return 0; }
+    // The frame just drawn from `list`, opaque RGBA with row 0 at the top, in
+    // the backend's own pixels. Without a screen (the headless backend, and
+    // this default) it is painted at the logical size from the list alone:
+    // each image's rectangle in its colour, or its picture when the pixels
+    // are in memory, under its clip; texts are left out.
+    virtual Picture read_frame(const DrawList& list);
 };
 
 }  // namespace platform

@@ -7,7 +7,8 @@
 //   3. per-frame steps
 //   4. due repeating calls and routines (in the order they fell due; ties in
 //      the order they were scheduled), and routines whose Pending is ready
-//   5. layouts (and rect-size notifications)
+//   5. layouts (and rect-size notifications), then the objects shown in
+//      the frame are handed to the show observers (platform/shown.h)
 //   6. deferred destroys, then a requested scene load
 //   7. drawing and present
 // While paused, a frame only runs the service ticks and the backend's events,
@@ -23,6 +24,8 @@
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/keyboard.h"
+#include "platform/pending.h"
+#include "platform/picture.h"
 #include "platform/scene.h"
 #include "platform/scheduler.h"
 
@@ -93,6 +96,11 @@ class Engine : public BackendEvents {
     bool quitting() const { return quit_; }
     bool in_frame() const { return in_frame_; }
 
+    // The picture of the frame drawn next (asked during a frame: this
+    // frame's, once it is drawn), as the backend reads it (read_frame). A
+    // paused frame draws nothing: the picture waits for the next drawn one.
+    Pending<PictureRef> capture_frame();
+
     bool paused() const { return paused_; }
     void set_paused(bool paused);
 
@@ -109,12 +117,15 @@ class Engine : public BackendEvents {
     void defer_destroy(std::unique_ptr<SceneObject> object);
     void defer_destroy(Component& c);
     void build_draw_list(DrawList& out) const;
+    // An object went live: the show observers hear of it later (shown.h).
+    void note_shown(const SceneObject& object);
 
   private:
     void run_starts();
     void run_updates();
     void run_layouts();
     void run_destroys();
+    void tell_shown();
     void perform_load(const std::string& name);
     void for_each_component(const std::function<void(Component&)>& fn);
     static void collect_live(SceneObject& root, std::vector<SceneObject*>& out);
@@ -143,6 +154,8 @@ class Engine : public BackendEvents {
     std::vector<Component*> update_list_;
     std::vector<std::unique_ptr<SceneObject>> graveyard_;
     std::vector<Component*> dead_components_;
+    std::vector<std::uint64_t> shown_;  // objects gone live, not yet told
+    std::vector<Pending<PictureRef>> captures_;
     DrawList draw_list_;
     std::vector<SceneObject*> walk_scratch_;
     std::vector<Vec2> sizes_scratch_;

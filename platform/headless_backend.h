@@ -23,6 +23,9 @@ class HeadlessBackend : public Backend {
                !queued_pauses_.empty();
     }
     void set_text_input(bool on) override { text_input_ = on; }
+    // None unless a test sets one.
+    float dots_per_inch() const override { return dots_per_inch_; }
+    void set_dots_per_inch(float dpi) { dots_per_inch_ = dpi; }
     bool text_input() const { return text_input_; }
 
     // Delivered at the next input phase, as a window backend would.
@@ -61,6 +64,7 @@ class HeadlessBackend : public Backend {
     std::size_t last_items_ = 0;
     bool keep_list_ = false;
     bool text_input_ = false;
+    float dots_per_inch_ = 0;
     DrawList last_list_;
     RecordingAudioOutput audio_;
 };

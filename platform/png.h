@@ -40,8 +40,11 @@ struct Decoded {
 // `name` goes into the picture for logs and lookups.
 Decoded decode(std::span<const std::uint8_t> bytes, std::string name = {},
                int side_limit = max_side);
+// What an encoded file keeps of the picture's channels: all four, or red,
+// green and blue alone (an opaque picture such as a screenshot).
+enum class Channels { rgba, rgb };
 // Empty when the picture is empty or its pixels do not match its size.
-std::vector<std::uint8_t> encode(const Picture& picture);
+std::vector<std::uint8_t> encode(const Picture& picture, Channels channels = Channels::rgba);
 
 // `name` defaults to the path.
 Decoded load_file(const std::filesystem::path& path, std::string name = {});

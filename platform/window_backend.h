@@ -70,6 +70,12 @@ class WindowBackend : public Backend {
     void scene_loaded() override;
     void set_text_input(bool on) override;
     float text_width(const Text& style, std::string_view content) const override;
+    // The display's dots per inch over the display scale; a display that
+    // does not tell counts as a desktop monitor's 96.
+    float dots_per_inch() const override;
+    // The frame as drawn in the window's pixels (drawn now if this frame's
+    // drawing was dropped or found unchanged); empty while minimised.
+    Picture read_frame(const DrawList& list) override;
 
     // Asks the window for a logical size (reported like any resize).
     void set_logical_size(Vec2 size);

@@ -10,6 +10,7 @@
 #include "table/game_manager.h"
 #include "table/immagini_avatar.h"
 #include "table/level1_parti.h"
+#include "table/servizi_menu.h"
 #include "table/tavolo_verde_script.h"
 #include "table/testo_localizzato.h"
 
@@ -131,6 +132,9 @@ void costruisci_scena(platform::Scene& scene) {
     const campo_tavolo c = costruisci_campo(tavolo, campo, controller);
     const giocatori_tavolo g = costruisci_giocatori(c, campo, controller, r);
     const pannelli_tavolo p = costruisci_pannelli(root, controller, g, r);
+    // What the share button does is the menu's.
+    menu_del_tavolo().condividi_schermata(
+        g.native_share_btn, p.panel_punteggio.find_child("indietro_punteggio_btn"), root);
     const suoni_tavolo s = costruisci_suoni(c, g, root, r);
 
     GameManager& gm = controller.add_component<GameManager>(

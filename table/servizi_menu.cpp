@@ -20,6 +20,8 @@ servizi_menu servizi_senza_menu() {
     s.review_now_funt = [] { platform::review::review_now_funt(); };
     s.distruggi_banner = [] { platform::ads::distruggi_banner(); };
     s.pause_in_app_messages = [](bool pausa) { platform::push::pause_in_app_messages(pausa); };
+    s.condividi_schermata = [](platform::SceneObject&, platform::SceneObject*,
+                               platform::SceneObject&) {};
     return s;
 }
 

@@ -45,6 +45,13 @@ struct servizi_menu {
     std::function<void()> review_now_funt;
     std::function<void()> distruggi_banner;
     std::function<void(bool)> pause_in_app_messages;
+    // Binds the table's share button `share_btn`: a tap hides it and
+    // `back_btn` (when given), shows the game's title and shares a
+    // screenshot (native_share_script), on objects it adds under `root`.
+    // Nothing: the button does nothing.
+    std::function<void(platform::SceneObject& share_btn, platform::SceneObject* back_btn,
+                       platform::SceneObject& root)>
+        condividi_schermata;
 };
 
 // The process's one set.

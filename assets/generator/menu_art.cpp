@@ -1,10 +1,12 @@
 #include "menu_art.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "assets/asset_names.h"
 #include "canvas.h"
@@ -145,6 +147,22 @@ Canvas logo(Glyphs& glyphs) {
     return c;
 }
 
+// The shared screenshot's title: the game's name on a dark band with an
+// invitation under it.
+Canvas share_title(Glyphs& glyphs, const char* invitation) {
+    Canvas c(1000, 260);
+    c.fill_rounded_rect(6, 6, 994, 254, 40, {0.03f, 0.12f, 0.07f, 0.92f});
+    c.stroke_rounded_rect(10, 10, 990, 250, 36, 6, gold);
+    for (int i = 0; i < 4; ++i) {
+        const char* suits[] = {"♠", "♥", "♣", "♦"};
+        glyphs.draw(c, bold_sans, suits[i], 44, 80 + (i % 2) * 840, 70 + (i / 2) * 120,
+                    i == 1 || i == 3 ? card_red : cream);
+    }
+    glyphs.draw(c, bold_serif, "Burraco", 110, 500, 105, gold, false, 700);
+    glyphs.draw(c, bold_sans, invitation, 44, 500, 205, cream, false, 820);
+    return c;
+}
+
 // A pill-shaped button: a vertical gradient, a lighter band on top, a border
 // and a shadow below to the right.
 Canvas pill(Colour top, Colour bottom, Colour border) {
@@ -245,6 +263,26 @@ Canvas icon(Glyphs& glyphs, std::string_view name) {
         c.fill_rounded_rect(m - 38, m - 8, m + 38, m + 48, 8, cream);
         c.fill_circle(m, m + 14, 8, rgb8(14, 70, 40));
         c.fill_rounded_rect(m - 3.5f, m + 14, m + 3.5f, m + 34, 3, rgb8(14, 70, 40));
+    } else if (name == "valuta") {
+        glyph("★", 82);
+    } else if (name == "condividi") {
+        // Three dots joined by two strokes, as a share sign.
+        const float ax = m + 26, ay = m - 30, bx = m - 26, by = m, cx = m + 26, cy = m + 30;
+        for (const auto& [x0, y0, x1, y1] :
+             {std::array<float, 4>{ax, ay, bx, by}, std::array<float, 4>{bx, by, cx, cy}}) {
+            paint(
+                c, std::min(x0, x1) - 8, std::min(y0, y1) - 8, std::max(x0, x1) + 8,
+                std::max(y0, y1) + 8,
+                [=](float x, float y) {
+                    const float dx = x1 - x0, dy = y1 - y0;
+                    const float t = std::clamp(
+                        ((x - x0) * dx + (y - y0) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+                    return std::hypot(x - (x0 + t * dx), y - (y0 + t * dy)) <= 5;
+                },
+                cream);
+        }
+        for (const auto& [x, y] : {std::pair{ax, ay}, std::pair{bx, by}, std::pair{cx, cy}})
+            c.fill_circle(x, y, 15, cream);
     } else if (name == "esci") {
         // The power sign: a broken ring and a bar through its gap.
         paint(
@@ -298,6 +336,9 @@ bool write_menu_art(Glyphs& glyphs, const std::string& out_dir) {
     save(felt(glyphs, 540, 960, 71), assets::menu_picture_file("sfondo_verticale"));
     save(felt(glyphs, 960, 540, 72), assets::menu_picture_file("sfondo_orizzontale"));
     save(logo(glyphs), assets::menu_picture_file("logo"));
+    save(share_title(glyphs, "Gioca a burraco con me!"),
+         assets::menu_picture_file("titolo_italia"));
+    save(share_title(glyphs, "Play Burraco with me!"), assets::menu_picture_file("titolo_estero"));
     save(pill(gold_light, gold, gold_dark), assets::menu_picture_file("pulsante_oro"));
     save(pill(rgb8(46, 140, 86), rgb8(16, 78, 44), gold),
          assets::menu_picture_file("pulsante_verde"));

@@ -8,6 +8,7 @@
 #include "platform/image.h"
 #include "platform/layout.h"
 #include "platform/log.h"
+#include "platform/shown.h"
 #include "platform/text.h"
 
 namespace platform {
@@ -129,6 +130,8 @@ void Engine::perform_load(const std::string& name) {
     log::write("scene " + name + " loaded");
     const SceneBuilder builder = it->second;
     builder(*scene_);
+    // The scene is set up: what it shows is told before it is first drawn.
+    tell_shown();
 }
 
 void Engine::set_screen_size(Vec2 size) {
@@ -188,6 +191,35 @@ void Engine::defer_destroy(Component& c) {
     dead_components_.push_back(&c);
 }
 
+Pending<PictureRef> Engine::capture_frame() {
+    captures_.emplace_back();
+    return captures_.back();
+}
+
+void Engine::note_shown(const SceneObject& object) {
+    shown_.push_back(object.id());
+}
+
+void Engine::tell_shown() {
+    // Observers may show further objects; those are told in the same pass
+    // (a few rounds at most, so a pair that shows each other cannot hang).
+    std::vector<std::uint64_t> batch;
+    std::vector<std::uint64_t> told;
+    for (int round = 0; round < 8 && !shown_.empty(); ++round) {
+        batch.clear();
+        batch.swap(shown_);
+        for (const std::uint64_t id : batch) {
+            // Once per showing: shown, hidden and shown again in one frame
+            // is one showing.
+            if (std::find(told.begin(), told.end(), id) != told.end()) continue;
+            told.push_back(id);
+            SceneObject* o = find_object_by_id(id);
+            if (o != nullptr && o->live() && o->scene() == scene_.get()) tell_show_observers(*o);
+        }
+    }
+    shown_.clear();
+}
+
 void Engine::step() {
     in_frame_ = true;
     // A frame that began paused stays a paused frame even if the resume
@@ -209,6 +241,7 @@ void Engine::step() {
     run_updates();
     scheduler_.run_due();
     run_layouts();
+    tell_shown();
     run_destroys();
     if (load_requested_) {
         load_requested_ = false;
@@ -224,6 +257,11 @@ void Engine::step() {
     backend_->audio().update(clock_.time());
     build_draw_list(draw_list_);
     backend_->draw(draw_list_);
+    if (!captures_.empty()) {
+        const auto frame = std::make_shared<const Picture>(backend_->read_frame(draw_list_));
+        for (const auto& c : captures_) c.resolve(frame);
+        captures_.clear();
+    }
     backend_->present();
     in_frame_ = false;
 }
@@ -244,7 +282,8 @@ void Engine::step_seconds(double seconds) {
 std::int64_t Engine::next_due_frame() {
     const std::int64_t next = clock_.frame() + 1;
     if (paused_ || load_requested_ || !input_.idle() || keyboard_.has_queued() ||
-        backend_->has_queued_events() || !graveyard_.empty() || !dead_components_.empty())
+        backend_->has_queued_events() || !graveyard_.empty() || !dead_components_.empty() ||
+        !shown_.empty() || !captures_.empty())
         return next;
     for (Component* c : start_queue_) {
         if (!c->destroyed_ && !c->started_ && c->is_active_and_enabled()) return next;

@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/shown.h"
 
 namespace platform {
 
@@ -224,9 +225,12 @@ void SceneObject::attach_component(std::unique_ptr<Component> c) {
 void SceneObject::refresh_subtree() {
     std::vector<SceneObject*> order;
     collect_preorder(*this, order);
+    const bool observed = has_show_observers();
     for (SceneObject* o : order) {
         const bool parent_live = o->parent_ != nullptr ? o->parent_->live_ : o->scene_ != nullptr;
+        const bool was_live = o->live_;
         o->live_ = o->scene_ != nullptr && !o->destroyed_ && o->active_self_ && parent_live;
+        if (observed && o->live_ && !was_live) o->scene_->engine().note_shown(*o);
         o->refresh_components();
     }
 }

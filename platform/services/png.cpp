@@ -49,22 +49,32 @@ Decoded decode(std::span<const std::uint8_t> bytes, std::string name, int side_l
     return Decoded{std::move(picture), PngError::none, {}};
 }
 
-std::vector<std::uint8_t> encode(const Picture& picture) {
-    if (picture.width <= 0 || picture.height <= 0 ||
-        picture.rgba.size() !=
-            static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4)
-        return {};
+std::vector<std::uint8_t> encode(const Picture& picture, Channels channels) {
+    const std::size_t pixels = static_cast<std::size_t>(std::max(picture.width, 0)) *
+                               static_cast<std::size_t>(std::max(picture.height, 0));
+    if (picture.width <= 0 || picture.height <= 0 || picture.rgba.size() != pixels * 4) return {};
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(picture.width);
     image.height = static_cast<png_uint_32>(picture.height);
-    image.format = PNG_FORMAT_RGBA;
+    const std::uint8_t* data = picture.rgba.data();
+    std::vector<std::uint8_t> rgb;
+    if (channels == Channels::rgb) {
+        rgb.resize(pixels * 3);
+        for (std::size_t i = 0; i < pixels; ++i) {
+            rgb[i * 3] = data[i * 4];
+            rgb[i * 3 + 1] = data[i * 4 + 1];
+            rgb[i * 3 + 2] = data[i * 4 + 2];
+        }
+        data = rgb.data();
+        image.format = PNG_FORMAT_RGB;
+    } else {
+        image.format = PNG_FORMAT_RGBA;
+    }
     png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, picture.rgba.data(), 0, nullptr))
-        return {};
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, data, 0, nullptr)) return {};
     std::vector<std::uint8_t> out(size);
-    if (!png_image_write_to_memory(&image, out.data(), &size, 0, picture.rgba.data(), 0, nullptr))
-        return {};
+    if (!png_image_write_to_memory(&image, out.data(), &size, 0, data, 0, nullptr)) return {};
     out.resize(size);
     return out;
 }

@@ -507,6 +507,39 @@ float WindowBackend::text_width(const Text& style, std::string_view content) con
     return static_cast<float>(t.width) * style.font_size / static_cast<float>(pixels);
 }
 
+float WindowBackend::dots_per_inch() const {
+    const WindowState& s = *state_;
+    float dpi = 0;
+    const int display = s.window != nullptr ? SDL_GetWindowDisplayIndex(s.window) : -1;
+    if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || !(dpi > 0))
+        dpi = 96;
+    return s.scale > 0 ? dpi / s.scale : dpi;
+}
+
+Picture WindowBackend::read_frame(const DrawList& list) {
+    WindowState& s = *state_;
+    Picture p;
+    if (s.minimized) return p;
+    if (!s.drew_this_frame) {
+        s.draw_list(list);
+        s.drew_this_frame = true;
+    }
+    p.width = s.frame_width;
+    p.height = s.frame_height;
+    p.name = "frame";
+    p.rgba.resize(static_cast<std::size_t>(p.width) * p.height * 4);
+    if (s.frame != nullptr) SDL_SetRenderTarget(s.renderer, s.frame);
+    const int rc = SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, p.rgba.data(),
+                                        p.width * 4);
+    if (s.frame != nullptr) SDL_SetRenderTarget(s.renderer, nullptr);
+    if (rc != 0) {
+        log::write(std::string("frame not read: ") + SDL_GetError());
+        return Picture{};
+    }
+    for (std::size_t i = 3; i < p.rgba.size(); i += 4) p.rgba[i] = 255;
+    return p;
+}
+
 AudioOutput& WindowBackend::audio() {
     state_->take_sound(false);
     return state_->audio;

@@ -83,7 +83,9 @@ TEST_F(WindowTest, TheMenuIsDrawnInItsOwnPicturesInPortraitAndLandscape) {
 
         // The play button: gold, with its label dark on it.
         const Vec2 centro = gioca.rect().world_position();
-        if (orizzontale) EXPECT_LT(centro.x, schermo.x / 2);
+        if (orizzontale) {
+            EXPECT_LT(centro.x, schermo.x / 2);
+        }
         // Gold below the label, left and right of the middle.
         const Vec2 sotto{0, gioca.rect().size().y * 0.3f};
         EXPECT_TRUE(oro(at_logical(shot, centro - sotto - Vec2{200, 0})));
