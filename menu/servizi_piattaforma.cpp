@@ -44,9 +44,12 @@ void collega_servizi_piattaforma(platform::Scene& scene, NetworkManager& nm) {
     // One initialiser for the process: a copy would initialise the service
     // again at every return to the menu.
     if (scene.find_component<inizializza_pubblicita>(/*include_inactive=*/true) == nullptr) {
+        // Its key set before it is created, when it initialises the service.
         SceneObject& iniziale = scene.create("inizializza_pubblicita");
+        iniziale.set_active(false);
         iniziale.add_component<inizializza_pubblicita>().app_key =
             impostazioni_app::chiave_pubblicita();
+        iniziale.set_active(true);
     }
     scene.create("gestore_pubblicita").add_component<gestore_pubblicita>();
     // The review component keeps the first of its copies.

@@ -230,7 +230,9 @@ void SceneObject::refresh_subtree() {
         const bool parent_live = o->parent_ != nullptr ? o->parent_->live_ : o->scene_ != nullptr;
         const bool was_live = o->live_;
         o->live_ = o->scene_ != nullptr && !o->destroyed_ && o->active_self_ && parent_live;
-        if (observed && o->live_ && !was_live) o->scene_->engine().note_shown(*o);
+        // A scene root is no object the game shows (and is made with its engine).
+        if (observed && o->live_ && !was_live && o->parent_ != nullptr)
+            o->scene_->engine().note_shown(*o);
         o->refresh_components();
     }
 }
