@@ -155,11 +155,11 @@ Canvas share_title(Glyphs& glyphs, const char* invitation) {
     c.stroke_rounded_rect(10, 10, 990, 250, 36, 6, gold);
     for (int i = 0; i < 4; ++i) {
         const char* suits[] = {"♠", "♥", "♣", "♦"};
-        glyphs.draw(c, bold_sans, suits[i], 44, 80 + (i % 2) * 840, 70 + (i / 2) * 120,
+        glyphs.draw(c, bold_sans, suits[i], 40, 58 + (i % 2) * 884, 66 + (i / 2) * 128,
                     i == 1 || i == 3 ? card_red : cream);
     }
     glyphs.draw(c, bold_serif, "Burraco", 110, 500, 105, gold, false, 700);
-    glyphs.draw(c, bold_sans, invitation, 44, 500, 205, cream, false, 820);
+    glyphs.draw(c, bold_sans, invitation, 44, 500, 205, cream, false, 740);
     return c;
 }
 

@@ -4,11 +4,15 @@
 // on its gold.
 #include <SDL.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "menu/network_manager.h"
 #include "menu/scena_menu.h"
+#include "platform/files.h"
 #include "platform/image.h"
+#include "platform/png.h"
 #include "platform/services_for_tests.h"
 #include "platform/settings_store.h"
 #include "table/game_manager.h"
@@ -138,6 +142,64 @@ TEST_F(WindowTest, AClickPlaysAMatchAndItsExitReturnsToTheScoreList) {
     const auto angoli = box.rect().world_corners();
     EXPECT_TRUE(oro(at_logical(shot, {angoli[0].x + 2, box.rect().world_position().y})));
     EXPECT_TRUE(oro(at_logical(shot, {angoli[2].x - 2, box.rect().world_position().y})));
+}
+
+TEST_F(WindowTest, TheShareButtonWritesTheWindowsFrameWithTheTitleAndWithoutTheButtons) {
+    open(0.5f);
+    reset_services_for_tests("window_share");
+    settings().set_int("anteprima_gia_vista", 1);
+    settings().set_string("PlayerPaese", "Italy");
+    const char* path = std::getenv("PATH");
+    const std::string percorso = path != nullptr ? path : "";
+    setenv("PATH", "/nonexistent", 1);  // no desktop opener from a test
+    level1::registra_scena(*engine);
+    menu::registra_scena(*engine);
+    engine->load_scene(menu::nome_scena);
+    engine->step_seconds(0.6);
+    const Vec2 schermo = engine->screen_size();
+    clic(*view, schermo, *engine->scene().find("Single_player_btn"));
+    engine->step_frames(3);
+    ASSERT_EQ(engine->scene().name(), "level1");
+    engine->step_seconds(1);
+    GameManager& gm =
+        *engine->scene().find_with_tag("GameController")->get_component<GameManager>();
+    // Shown as a won match's end shows it, over the table in play.
+    SceneObject& share = gm.scena.native_share_btn;
+    share.set_active(true);
+    engine->step_frames(2);
+
+    clic(*view, schermo, share);
+    engine->step_frames(3);
+    setenv("PATH", percorso.c_str(), 1);
+    EXPECT_TRUE(share.active());
+    const png::Decoded d = png::load_file(files::cache_folder() / "shared img.png");
+    ASSERT_TRUE(d.ok()) << d.message;
+    EXPECT_EQ(d.picture->width, view->pixel_width());
+    EXPECT_EQ(d.picture->height, view->pixel_height());
+    std::filesystem::copy_file(files::cache_folder() / "shared img.png",
+                               test_folder() / "shared_screenshot.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    // The title's gold name in its box; where the share button is now, the
+    // shared picture showed something else.
+    const SceneObject& titolo = *engine->scene().find("immagine_carte", true);
+    EXPECT_GT(conta(*d.picture, *view, schermo, titolo, oro), 500);
+    EXPECT_FALSE(titolo.active());
+    const Picture dopo = view->screenshot();
+    ASSERT_EQ(dopo.width, d.picture->width);
+    const auto angoli = share.rect().world_corners();
+    const float sc = view->display_scale();
+    int uguali = 0, tutti = 0;
+    for (int y = static_cast<int>((schermo.y - angoli[1].y) * sc) + 2;
+         y < static_cast<int>((schermo.y - angoli[0].y) * sc) - 2; ++y) {
+        for (int x = static_cast<int>(angoli[0].x * sc) + 2;
+             x < static_cast<int>(angoli[2].x * sc) - 2; ++x) {
+            const Rgb a = pixel(*d.picture, x, y), b = pixel(dopo, x, y);
+            ++tutti;
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 30) ++uguali;
+        }
+    }
+    ASSERT_GT(tutti, 100);
+    EXPECT_LT(uguali, tutti / 2);
 }
 
 }  // namespace
