@@ -34,10 +34,13 @@ class Pubblicita : public MenuTest {
             m.panelsetting,    m.panelrules,        m.confirmplay_panel,  m.Message_panel,
             m.Chat_panel,      m.Lista_amici_panel, m.Privacy_panel,      m.warning_notifications};
     }
-    // The edges of an object's rect on the screen: lower-left, upper-right.
+    // The corners of an object's rect in its parent (the full-screen root),
+    // lower-left and upper-right, as its layout places them: panels shown
+    // and hidden by their scale are fitted all the same.
     static std::pair<Vec2, Vec2> bordi(const SceneObject& o) {
-        const auto c = o.rect().world_corners();
-        return {c[0], c[2]};
+        const platform::Rect r = o.rect().local_rect();
+        const Vec2 p = o.rect().local_position() - o.parent()->rect().local_rect().min;
+        return {p + r.min, p + r.max};
     }
 };
 
