@@ -173,6 +173,28 @@ TEST_F(InvitiTest, AcceptingWithdrawsOwnInvitationsAndPlaysTheInvitersGameAtPosi
               GameManager::deck_string);
 }
 
+TEST_F(InvitiTest, AnInvitationTakenByAnotherBeforeTheTapIsToldAndLeavesTheList) {
+    registra("p3", "Carla", servertest::secret_for("p3"));
+    ASSERT_EQ(richiesta("p2", "1005", "2"), "0");
+    const std::string sua = split(propri("p2")[0], ',', false)[1];
+    apri_inviti();
+    ASSERT_TRUE(finche([&] { return ricevuti().child_count() == 1; }));
+    ASSERT_EQ(bruno_
+                  ->post("acceptnotification.php",
+                         {{"enemyname", "Bruno"}, {"author", "p3"}, {"password_game", sua}},
+                         servertest::secret_for("p3"))
+                  .body,
+              "p2");
+    tocca(*ricevuti().child(0), 1);
+    platform::SceneObject& avviso = *trova("NotificationPanel").find_child("riquadro/avviso");
+    ASSERT_TRUE(finche([&] { return avviso.active_self(); }));
+    EXPECT_EQ(avviso.get_component<platform::Text>()->text(),
+              platform::localisation().text("invito_non_disponibile"));
+    // The poll goes on, and the invitation taken by Carla leaves the list.
+    ASSERT_TRUE(finche([&] { return ricevuti().child_count() == 0; }));
+    EXPECT_EQ(engine.scene().name(), menu::nome_scena);
+}
+
 TEST_F(InvitiTest, ATakenInvitationLaunchesOnceAtPositionTwoWithTheTakersId) {
     ASSERT_EQ(richiesta("p1", "1005", "1"), "0");
     apri_inviti();
