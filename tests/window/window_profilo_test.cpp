@@ -132,7 +132,8 @@ TEST_F(WindowProfiloTest, TheProfileAndTheComposerAreLaidOutAndDrawnInBothOrient
         EXPECT_GT(conta(shot, *view, schermo, *nome.find_child("etichetta"), chiaro), 100);
 
         engine->scene().find("crea_avatar_btn")->get_component<Button>()->click();
-        for (int i = 0; i < 3; ++i) engine->step();
+        // The composer's arrows and pictures at rest after their 1 s entrance.
+        engine->step_seconds(1.1);
         disposti({"Image_corpo", "riga_capelli", "riga_viso", "riga_corpo", "riga_abiti",
                   "chiudi_avatar", "casuale_avatar", "ok_avatar"});
         const Picture composer = view->screenshot();
