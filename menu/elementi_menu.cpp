@@ -32,20 +32,6 @@ void aspetto_interruttore::aggiorna() {
     }
 }
 
-SceneObject& riquadro(SceneObject& parent, std::string name, Vec2 min, Vec2 max) {
-    SceneObject& o = parent.create_child(std::move(name));
-    o.rect().set_anchors(min, max);
-    o.rect().size_delta = {0, 0};
-    o.rect().anchored_position = {0, 0};
-    return o;
-}
-
-platform::Image& sfondo(SceneObject& o, Color color) {
-    auto& img = o.add_component<platform::Image>();
-    img.color = color;
-    return img;
-}
-
 void cornice(SceneObject& o) {
     sfondo(o, oro);
     SceneObject& fondo = o.create_child("fondo");
@@ -66,16 +52,8 @@ platform::Image& figura(SceneObject& parent, std::string name, Vec2 min, Vec2 ma
 
 platform::Text& testo(SceneObject& parent, std::string name, Vec2 min, Vec2 max,
                       std::string contenuto, float font_size, TextAlign align, Color color) {
-    SceneObject& o = riquadro(parent, std::move(name), min, max);
-    auto& t = o.add_component<platform::Text>();
-    t.font_size = font_size;
-    t.alignment = align;
-    t.color = color;
-    t.raycast_target = false;
-    // Names and other texts from outside are shown as they are.
-    t.rich_text = false;
-    t.set_text(std::move(contenuto));
-    return t;
+    return level1::testo(parent, std::move(name), min, max, std::move(contenuto), font_size, align,
+                         color);
 }
 
 platform::Text& etichetta(SceneObject& parent, std::string name, Vec2 min, Vec2 max,

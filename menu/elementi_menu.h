@@ -12,6 +12,7 @@
 #include "platform/object.h"
 #include "platform/text.h"
 #include "platform/toggle.h"
+#include "table/level1_parti.h"
 
 namespace menu::ui {
 
@@ -59,9 +60,10 @@ class aspetto_interruttore : public platform::Component {
     void on_enabled() override { aggiorna(); }
 };
 
-// A child whose rect is the anchor box (min, max) of its parent.
-SceneObject& riquadro(SceneObject& parent, std::string name, Vec2 min, Vec2 max);
-platform::Image& sfondo(SceneObject& o, Color color);
+// The table's own: a child whose rect is the anchor box (min, max) of its
+// parent, and a plain coloured ground.
+using level1::riquadro;
+using level1::sfondo;
 // The ground of a panel on `o`: a gold frame around the dark ground (its
 // first child, "fondo"), both taking taps so nothing under them reacts.
 void cornice(SceneObject& o);
