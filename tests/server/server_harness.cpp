@@ -44,7 +44,17 @@ std::optional<TestDatabase> TestDatabase::make(const std::string& engine, const 
     static std::atomic<int> counter{0};
     const char* root = std::getenv("BURRACO_TEST_ROOT");
     std::filesystem::path base = root ? root : std::filesystem::temp_directory_path();
-    std::string name = "srv_" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+    // A process id is used again by later runs on the same PostgreSQL (the
+    // plain and the sanitizer builds share one), whose databases are kept for
+    // a look after a failure: a random part keeps the names apart.
+    static const std::string run = [] {
+        std::random_device source;
+        char text[9];
+        std::snprintf(text, sizeof text, "%08x", source());
+        return std::string(text);
+    }();
+    std::string name =
+        "srv_" + std::to_string(::getpid()) + "_" + run + "_" + std::to_string(counter++);
     TestDatabase db;
     db.engine = engine;
     db.folder = base / "server" / (test + "_" + name);
