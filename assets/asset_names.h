@@ -139,9 +139,13 @@ inline constexpr int menu_icon_side = 192;
 inline constexpr std::array<std::string_view, 14> menu_icon_names = {
     "gioca",  "online", "profilo",      "sfide",   "amici", "messaggi", "punteggi",
     "record", "regole", "impostazioni", "privacy", "esci",  "valuta",   "condividi"};
-// The shared screenshot's title: for a player from Italy, and for all others.
-inline constexpr std::array<std::string_view, 11> menu_picture_names = {"sfondo_verticale",
+// The menu's pictures: the felt and the suits that scroll over it (portrait
+// and landscape), the title, the buttons' and switches' parts, and the shared
+// screenshot's title for a player from Italy and for all others.
+inline constexpr std::array<std::string_view, 13> menu_picture_names = {"sfondo_verticale",
                                                                         "sfondo_orizzontale",
+                                                                        "semi_verticale",
+                                                                        "semi_orizzontale",
                                                                         "logo",
                                                                         "pulsante_oro",
                                                                         "pulsante_verde",

@@ -8,11 +8,15 @@
 #include "menu/network_manager.h"
 #include "menu/pubblicita.h"
 #include "menu/risorse_menu.h"
+#include "menu/scroll.h"
+#include "menu/testo_news_script.h"
 #include "platform/button.h"
+#include "platform/engine.h"
 #include "platform/image.h"
 #include "platform/localisation.h"
 #include "platform/object.h"
 #include "platform/scene.h"
+#include "platform/text.h"
 
 namespace menu {
 namespace {
@@ -30,6 +34,63 @@ void nomina_riquadro(SceneObject* pannello, const char* nome) {
     if (SceneObject* box = pannello->find_child("riquadro")) box->set_name(nome);
 }
 
+// The suits' picture for the screen's orientation.
+class semi_per_orientamento : public platform::Component {
+  public:
+    platform::PictureRef verticale, orizzontale;
+
+  protected:
+    void on_created() override { applica(); }
+    void on_screen_size_changed(platform::Vec2) override { applica(); }
+
+  private:
+    void applica() {
+        auto* img = get_component<platform::Image>();
+        if (img == nullptr || engine() == nullptr) return;
+        img->picture =
+            engine()->orientation() == platform::Orientation::landscape ? orizzontale : verticale;
+    }
+};
+
+// Faint suits over the felt, behind everything else: they fade in as the
+// menu shows ("Background_1") and drift slowly down.
+void semi_sul_panno(platform::Scene& scene) {
+    const risorse_menu& r = carica_risorse_menu();
+    SceneObject& semi = scene.root().create_child("Background_1");
+    semi.rect().stretch_to_parent();
+    if (const SceneObject* panno = scene.find("background1"))
+        semi.set_sibling_index(static_cast<std::size_t>(panno->sibling_index()) + 1);
+    auto& img = semi.add_component<platform::Image>();
+    img.raycast_target = false;
+    auto& o = semi.add_component<semi_per_orientamento>();
+    o.verticale = r.immagine("semi_verticale");
+    o.orizzontale = r.immagine("semi_orizzontale");
+    semi.add_component<scroll>();
+}
+
+// The rules panel's news: a line on the game's two variants whose link
+// opens their list in its place.
+void notizie_delle_regole(SceneObject* pannello) {
+    SceneObject* box = pannello != nullptr ? pannello->find_child("PanelRules") : nullptr;
+    if (box == nullptr) return;
+    if (SceneObject* in_arrivo = box->find_child("in_arrivo"))
+        in_arrivo->rect().set_anchors({0.08f, 0.58f}, {0.92f, 0.72f});
+    SceneObject& notizie = box->create_child("notizie");
+    notizie.rect().set_anchors({0.04f, 0.3f}, {0.96f, 0.57f});
+    notizie.rect().size_delta = {0, 0};
+    platform::Text& testo =
+        ui::testo(notizie, "testo_new", {0, 0}, {1, 1}, "", 38, ui::TextAlign::middle_center);
+    platform::Text& elenco = ui::etichetta(notizie, "testo_elenco", {0, 0}, {1, 1},
+                                           "regole_varianti", 32, ui::TextAlign::middle_center);
+    elenco.raycast_target = false;
+    auto& news = notizie.add_component<testo_news_script>();
+    news.testo_new = &testo;
+    news.testo_elenco = &elenco.object();
+    news.chiave = "regole_notizie";
+    news.imposta_notizie(platform::localisation().text(news.chiave));
+    elenco.object().set_active(false);
+}
+
 }  // namespace
 
 void prepara_servizi_piattaforma(platform::Localisation& l) {
@@ -38,6 +99,20 @@ void prepara_servizi_piattaforma(platform::Localisation& l) {
                  {.it = "Valutaci", .en = "Rate us", .es = "Valóranos", .pt = "Avalie-nos"});
     l.add_phrase("menu_condividi",
                  {.it = "Condividi", .en = "Share", .es = "Compartir", .pt = "Compartilhar"});
+    l.add_phrase("regole_notizie",
+                 {.it = "Novità!\nSi gioca anche a <link=\"varianti\">Burraco reale</link>",
+                  .en = "New!\nNow you can also play <link=\"varianti\">Burraco reale</link>",
+                  .es = "¡Novedad!\nTambién se juega al <link=\"varianti\">Burraco reale</link>",
+                  .pt = "Novidade!\nAgora também se joga <link=\"varianti\">Burraco reale</link>"});
+    l.add_phrase("regole_varianti",
+                 {.it = "Classico: 108 carte, jolly compresi.\nReale: 104 carte senza jolly; "
+                        "chiude solo un burraco pulito.",
+                  .en = "Classic: 108 cards, jokers included.\nReale: 104 cards and no jokers; "
+                        "only a clean burraco closes.",
+                  .es = "Clásico: 108 cartas, comodines incluidos.\nReale: 104 cartas sin "
+                        "comodines; solo cierra un burraco limpio.",
+                  .pt = "Clássico: 108 cartas, curingas incluídos.\nReale: 104 cartas sem "
+                        "curingas; só um burraco limpo fecha."});
 }
 
 void collega_servizi_piattaforma(platform::Scene& scene, NetworkManager& nm) {
@@ -68,6 +143,8 @@ void collega_servizi_piattaforma(platform::Scene& scene, NetworkManager& nm) {
     nomina_riquadro(nm.HSpanel, "PanelHS");
     nomina_riquadro(nm.panelrules, "PanelRules");
     nomina_riquadro(nm.Privacy_panel, "PanelPrivacytext");
+    notizie_delle_regole(nm.panelrules);
+    semi_sul_panno(scene);
 }
 
 void prepara_condivisione_tavolo(SceneObject& share_btn, SceneObject* back_btn, SceneObject& root) {

@@ -52,9 +52,8 @@ float smoothstep(float e0, float e1, float x) {
     return t * t * (3 - 2 * t);
 }
 
-// The menu's felt: a lit centre, darker edges, a fine grain and faint suits
-// on a diagonal lattice.
-Canvas felt(Glyphs& glyphs, int w, int h, std::uint32_t seed) {
+// The menu's felt: a lit centre, darker edges and a fine grain.
+Canvas felt(int w, int h, std::uint32_t seed) {
     Canvas c(w, h);
     const float cx = w * 0.5f, cy = h * 0.42f;
     const float reach = std::hypot(std::max(cx, w - cx), std::max(cy, h - cy));
@@ -68,13 +67,25 @@ Canvas felt(Glyphs& glyphs, int w, int h, std::uint32_t seed) {
             col = {col.r * k, col.g * k, col.b * k, 1};
             c.set(x, y, col);
         }
+    return c;
+}
+
+// Faint suits on a diagonal lattice over nothing, laid over the felt: rows
+// `rows` to the picture's height (an even number), so that the picture
+// continues from its bottom edge into its top and can scroll without a seam.
+Canvas suits_pattern(Glyphs& glyphs, int w, int h, int rows) {
+    Canvas c(w, h);
     const char* suits[] = {"♠", "♥", "♣", "♦"};
     const float step = 132;
-    const Colour faint{1, 1, 1, 0.045f};
-    int n = 0;
-    for (float y = step * 0.5f; y < h + step; y += step * 0.8f, ++n)
-        for (float x = (n % 2) * step * 0.5f; x < w + step; x += step)
-            glyphs.draw(c, bold_sans, suits[(static_cast<int>(x / step) + n) % 4], 38, x, y, faint);
+    const float row = static_cast<float>(h) / static_cast<float>(rows);
+    const Colour faint{1, 1, 1, 0.05f};
+    // One row beyond each edge: the suits cut by an edge go on at the other.
+    for (int n = -1; n <= rows; ++n) {
+        const int k = ((n % rows) + rows) % rows;
+        const float y = (static_cast<float>(n) + 0.5f) * row;
+        for (float x = (k % 2) * step * 0.5f; x < w + step; x += step)
+            glyphs.draw(c, bold_sans, suits[(static_cast<int>(x / step) + k) % 4], 38, x, y, faint);
+    }
     return c;
 }
 
@@ -333,8 +344,10 @@ bool write_menu_art(Glyphs& glyphs, const std::string& out_dir) {
             ok = false;
         }
     };
-    save(felt(glyphs, 540, 960, 71), assets::menu_picture_file("sfondo_verticale"));
-    save(felt(glyphs, 960, 540, 72), assets::menu_picture_file("sfondo_orizzontale"));
+    save(felt(540, 960, 71), assets::menu_picture_file("sfondo_verticale"));
+    save(felt(960, 540, 72), assets::menu_picture_file("sfondo_orizzontale"));
+    save(suits_pattern(glyphs, 540, 960, 10), assets::menu_picture_file("semi_verticale"));
+    save(suits_pattern(glyphs, 960, 540, 6), assets::menu_picture_file("semi_orizzontale"));
     save(logo(glyphs), assets::menu_picture_file("logo"));
     save(share_title(glyphs, "Gioca a burraco con me!"),
          assets::menu_picture_file("titolo_italia"));
