@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdint>
 
+#include "platform/utf8.h"
+
 namespace social {
 namespace {
 
@@ -82,7 +84,7 @@ class lettore {
                     } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
                         return std::nullopt;
                     }
-                    utf8(out, cp);
+                    platform::utf8::append(out, static_cast<char32_t>(cp));
                     break;
                 }
                 default:
@@ -156,24 +158,6 @@ class lettore {
         }
         return true;
     }
-    static void utf8(std::string& out, std::uint32_t cp) {
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-
     std::string_view t_;
     std::size_t i_ = 0;
 };

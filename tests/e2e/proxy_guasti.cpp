@@ -2,34 +2,13 @@
 
 #include <chrono>
 
+#include "tests/online/campi_modulo.h"
+
 namespace e2e {
 
 std::map<std::string, std::string> campi_del_modulo(const std::string& corpo) {
-    auto decodifica = [](const std::string& s) {
-        std::string out;
-        for (std::size_t i = 0; i < s.size(); ++i) {
-            if (s[i] == '+') {
-                out += ' ';
-            } else if (s[i] == '%' && i + 2 < s.size()) {
-                out += static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16));
-                i += 2;
-            } else {
-                out += s[i];
-            }
-        }
-        return out;
-    };
     std::map<std::string, std::string> campi;
-    std::size_t inizio = 0;
-    while (inizio < corpo.size()) {
-        std::size_t fine = corpo.find('&', inizio);
-        if (fine == std::string::npos) fine = corpo.size();
-        const std::string coppia = corpo.substr(inizio, fine - inizio);
-        const std::size_t uguale = coppia.find('=');
-        campi.emplace(decodifica(coppia.substr(0, uguale)),
-                      uguale == std::string::npos ? "" : decodifica(coppia.substr(uguale + 1)));
-        inizio = fine + 1;
-    }
+    for (auto& [nome, valore] : test_http::campi_modulo(corpo)) campi.emplace(nome, valore);
     return campi;
 }
 

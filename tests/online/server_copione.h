@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/online/campi_modulo.h"
+
 namespace online_test {
 
 struct post_ricevuto {
@@ -133,34 +135,8 @@ class server_copione {
     }
 
   private:
-    static std::string decodifica(const std::string& s) {
-        std::string out;
-        for (std::size_t i = 0; i < s.size(); ++i) {
-            if (s[i] == '+') {
-                out += ' ';
-            } else if (s[i] == '%' && i + 2 < s.size()) {
-                out += static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16));
-                i += 2;
-            } else {
-                out += s[i];
-            }
-        }
-        return out;
-    }
     static std::vector<std::pair<std::string, std::string>> campi_di(const std::string& body) {
-        std::vector<std::pair<std::string, std::string>> campi;
-        std::size_t inizio = 0;
-        while (inizio < body.size()) {
-            std::size_t fine = body.find('&', inizio);
-            if (fine == std::string::npos) fine = body.size();
-            const std::string coppia = body.substr(inizio, fine - inizio);
-            const std::size_t uguale = coppia.find('=');
-            campi.emplace_back(
-                decodifica(coppia.substr(0, uguale)),
-                uguale == std::string::npos ? "" : decodifica(coppia.substr(uguale + 1)));
-            inizio = fine + 1;
-        }
-        return campi;
+        return test_http::campi_modulo(body);
     }
 
     httplib::Server server_;
