@@ -161,6 +161,15 @@ void WindowState::draw_list(const DrawList& list) {
         if (item.image != nullptr && item.image->picture && item.image->picture->file)
             pictures->request(item.image->picture, Vec2{to_pixels.sx, to_pixels.sy});
     }
+    // The first frame of a scene has marked what it shows: what only the last
+    // scene showed goes before this frame waits for its own pictures, so the
+    // two scenes' textures are never held together (the last scene's
+    // pictures are often kept for good by the code that loaded them, their
+    // textures need not be).
+    if (scene_just_loaded) {
+        scene_just_loaded = false;
+        pictures->let_go_of_last_scene();
+    }
     bool clipping = false;
     SDL_Rect clip_pixels{0, 0, 0, 0};
     for (const DrawItem& item : list.items) {
@@ -196,13 +205,6 @@ void WindowState::draw_list(const DrawList& list) {
     shown = true;
     texts->end_frame();
     if (frames_drawn % frames_between_texture_sweeps == 0) pictures->free_unused();
-    // Once the first frame of a scene is drawn, what only the last scene
-    // showed goes (its pictures are often kept for good by the code that
-    // loaded them, the textures need not be).
-    if (scene_just_loaded) {
-        scene_just_loaded = false;
-        pictures->let_go_of_last_scene();
-    }
 }
 
 }  // namespace platform
