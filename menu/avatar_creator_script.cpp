@@ -42,8 +42,10 @@ bool caricate = false;
     return true;
 }();
 
-// Every PNG of the folder, in name order; one that cannot be read is left
-// out with a log line.
+// Every PNG of the folder, in name order, kept as its file: the composer's
+// screen reads a part when it shows it and a merge reads the four it merges,
+// so a random avatar at the table does not hold every part decoded. One that
+// cannot be opened is left out with a log line.
 std::vector<platform::PictureRef> leggi_cartella(std::string_view cartella) {
     std::vector<platform::PictureRef> out;
     const std::string path = assets::avatar_part_folder_path(cartella);
@@ -54,7 +56,7 @@ std::vector<platform::PictureRef> leggi_cartella(std::string_view cartella) {
     if (ec) platform::log::write("avatar parts: no folder " + path);
     std::sort(files.begin(), files.end());
     for (const auto& f : files) {
-        platform::png::Decoded d = platform::png::load_file(f);
+        platform::png::Decoded d = platform::png::open_file(f);
         if (d.ok()) {
             out.push_back(d.picture);
         } else {
@@ -62,6 +64,18 @@ std::vector<platform::PictureRef> leggi_cartella(std::string_view cartella) {
         }
     }
     return out;
+}
+
+// A part's pixels for a merge: a part kept as its file is read now and let
+// go with the merge; one that cannot be read is left out with a log line.
+platform::PictureRef pixels_of(const platform::PictureRef& part) {
+    if (part == nullptr || !part->file || !part->rgba.empty()) return part;
+    platform::png::Decoded d = platform::png::read_pixels(*part, 0, 0);
+    if (!d.ok()) {
+        platform::log::write("avatar part not read: " + part->name + " (" + d.message + ")");
+        return nullptr;
+    }
+    return d.picture;
 }
 
 const platform::PictureRef& di(const std::vector<platform::PictureRef>& lista, int index) {
@@ -133,10 +147,12 @@ platform::PictureRef avatar_creator_script::MergeTextures(const platform::Pictur
     return out;
 }
 
-platform::PictureRef avatar_creator_script::componi(const platform::PictureRef& body,
-                                                    const platform::PictureRef& hairs,
-                                                    const platform::PictureRef& kit,
-                                                    const platform::PictureRef& face) {
+platform::PictureRef avatar_creator_script::componi(const platform::PictureRef& body_part,
+                                                    const platform::PictureRef& hairs_part,
+                                                    const platform::PictureRef& kit_part,
+                                                    const platform::PictureRef& face_part) {
+    const platform::PictureRef body = pixels_of(body_part), hairs = pixels_of(hairs_part),
+                               kit = pixels_of(kit_part), face = pixels_of(face_part);
     auto sopra = [](const platform::PictureRef& sotto, const platform::PictureRef& sopra_) {
         if (sotto == nullptr) return sopra_;
         if (sopra_ == nullptr) return sotto;

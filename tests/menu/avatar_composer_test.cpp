@@ -10,6 +10,7 @@
 #include "assets/asset_paths.h"
 #include "menu/avatar_creator_script.h"
 #include "platform/image.h"
+#include "platform/png.h"
 #include "platform/random.h"
 #include "tests/menu/menu_fixture.h"
 
@@ -223,6 +224,22 @@ TEST_F(MenuTest, TheTablesRequestBeforeAnyPanelLoadsThePartsItself) {
     // The ground under the person is opaque in every body.
     EXPECT_EQ(pixel(*r, assets::avatar_part_side / 2, 20)[3], 255);
     EXPECT_TRUE(platform::log::contains("restituisci_avatar_a_caso"));
+
+    // The parts stay their files, none held decoded, and the avatar is the
+    // merge of the four chosen ones read whole.
+    for (const auto* lista :
+         {&avatar_creator_script::imageArray_hairs, &avatar_creator_script::imageArray_faces,
+          &avatar_creator_script::imageArray_bodies, &avatar_creator_script::imageArray_kit}) {
+        ASSERT_FALSE(lista->empty());
+        for (const PictureRef& parte : *lista) EXPECT_TRUE(parte->rgba.empty()) << parte->name;
+    }
+    auto intera = [](const PictureRef& parte) {
+        return platform::png::load_file(parte->file->path, parte->name).picture;
+    };
+    const PictureRef attesa = avatar_creator_script::componi(
+        intera(avatar_creator_script::tex_body), intera(avatar_creator_script::tex_hairs),
+        intera(avatar_creator_script::tex_kit), intera(avatar_creator_script::tex_face));
+    EXPECT_EQ(r->rgba, attesa->rgba);
 }
 
 }  // namespace
