@@ -60,7 +60,7 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 for which in before after; do
   for col in 1 2 3; do
     v=$(cut -d' ' -f$col "$work/$which" | grep -v -- - | median)
-    eval "${which}_$col=${v:-0}"
+    eval "${which}_$col=${v:--}"
   done
 done
 echo
@@ -69,6 +69,6 @@ printf "before   %18s %18s %18s\n" "$before_1" "$before_2" "$before_3"
 printf "after    %18s %18s %18s\n" "$after_1" "$after_2" "$after_3"
 awk -v f0="$before_1" -v f1="$after_1" -v m0="$before_2" -v m1="$after_2" -v s1="$after_3" 'BEGIN {
   printf "after: a table frame %.2f times the before'"'"'s; %.2f times its matches per second stepping every frame", f1 / f0, m1 / m0
-  if (s1 > 0) printf ", %.2f times skipping the idle frames", s1 / m0
+  if (s1 != "-" && s1 > 0) printf ", %.2f times skipping the idle frames", s1 / m0
   printf "\n"
 }'
