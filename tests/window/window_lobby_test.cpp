@@ -95,7 +95,6 @@ TEST_F(WindowTest, TheLobbyShowsCachedPicturesOnSeatsAndKeepsTablesApartInBothOr
     const std::string libere = "sedia1,sedia2,sedia3,sedia4,,,,,,,,,0,1700000000,505,1#";
     m.disegna_lista(3, "3,Q1," + libere + "3,Q2," + libere);
     engine->step_frames(5);
-    const Vec2 schermo = engine->screen_size();
     const Picture shot = view->screenshot();
     EXPECT_TRUE(view->save_screenshot(test_folder() / "lobby_4_seats.png"));
     const SceneObject& primo = *m.panel_tavoli_da_gioco_content->child(0);
