@@ -40,7 +40,7 @@ class semi_per_orientamento : public platform::Component {
     platform::PictureRef verticale, orizzontale;
 
   protected:
-    void on_created() override { applica(); }
+    void on_start() override { applica(); }
     void on_screen_size_changed(platform::Vec2) override { applica(); }
 
   private:
@@ -80,6 +80,8 @@ void notizie_delle_regole(SceneObject* pannello) {
     notizie.rect().size_delta = {0, 0};
     platform::Text& testo =
         ui::testo(notizie, "testo_new", {0, 0}, {1, 1}, "", 38, ui::TextAlign::middle_center);
+    testo.rich_text = true;       // the game's own phrase: its links' colour
+    testo.raycast_target = true;  // its links take taps
     platform::Text& elenco = ui::etichetta(notizie, "testo_elenco", {0, 0}, {1, 1},
                                            "regole_varianti", 32, ui::TextAlign::middle_center);
     elenco.raycast_target = false;

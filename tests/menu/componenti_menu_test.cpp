@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "menu/monete.h"
+#include "menu/risorse_menu.h"
 #include "menu/scroll.h"
 #include "menu/testi_piattaforma.h"
 #include "menu/testo_news_script.h"
+#include "menu_fixture.h"
 #include "platform/clip_rect.h"
 #include "platform/engine.h"
+#include "platform/group.h"
 #include "platform/image.h"
 #include "platform/localisation.h"
 #include "platform/log.h"
@@ -283,3 +287,58 @@ TEST_F(ComponentiMenu, ThePlatformTextsShowTheAndroidAndPhoneVariants) {
 }
 
 }  // namespace
+
+namespace menu_test {
+namespace {
+
+// The menu's felt carries the suits that fade in and scroll, drawn from
+// their own picture (not a plain rectangle) behind the main menu.
+TEST_F(MenuTest, TheMenusSuitsFadeInOverTheFeltAndScrollWithTheirPicture) {
+    introduzione_vista();
+    carica_menu();
+    engine.step();
+    SceneObject& semi = trova("Background_1");
+    EXPECT_EQ(semi.sibling_index(), trova("background1").sibling_index() + 1);
+    auto* trasparenza = semi.get_component<platform::GroupTransparency>();
+    ASSERT_NE(trasparenza, nullptr);
+    EXPECT_LT(trasparenza->alpha, 0.05f);
+    engine.step_seconds(2.1);
+    EXPECT_NEAR(trasparenza->alpha, 1, 1e-3);
+    for (const char* copia : {"scroll_0", "scroll_1"}) {
+        const auto* img = semi.find_child(copia)->get_component<platform::Image>();
+        EXPECT_NE(img->picture, nullptr) << copia;
+        EXPECT_EQ(img->picture, carica_risorse_menu().immagine("semi_verticale"));
+    }
+    EXPECT_GT(semi.get_component<scroll>()->offset().y, 0.03f);
+}
+
+// The rules panel's news in the menu: its link drawn in colour, and a tap on
+// it shows the list of the variants in its place.
+TEST_F(MenuTest, TheRulesPanelsNewsLinkShowsTheVariantsList) {
+    introduzione_vista();
+    carica_menu();
+    tocca("regole_btn");
+    engine.step_seconds(0.6);
+    auto* news = trova("notizie").get_component<testo_news_script>();
+    ASSERT_NE(news, nullptr);
+    ASSERT_EQ(news->links().size(), 1u);
+    bool colorato = false;
+    for (const platform::TextRun& r : news->testo_new->runs()) colorato |= r.has_color;
+    EXPECT_TRUE(colorato);
+    // A point on the link's words, found along the rows of the news.
+    const auto angoli = news->testo_new->object().rect().world_corners();
+    std::optional<Vec2> sul_link;
+    for (float y = angoli[0].y; y < angoli[1].y && !sul_link; y += 4)
+        for (float x = angoli[0].x; x < angoli[2].x && !sul_link; x += 4)
+            if (news->link_in({x, y}) != nullptr) sul_link = Vec2{x + 8, y + 8};
+    ASSERT_TRUE(sul_link.has_value());
+    engine.input().tap(*sul_link);
+    engine.step();
+    EXPECT_TRUE(platform::log::contains("response new:"));
+    EXPECT_FALSE(trova("testo_new").active_self());
+    EXPECT_TRUE(trova("testo_elenco").active_self());
+    EXPECT_TRUE(platform::log::contains("Open link varianti"));
+}
+
+}  // namespace
+}  // namespace menu_test
