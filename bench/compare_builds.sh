@@ -56,7 +56,7 @@ for r in $(seq "$rounds"); do
 done
 echo "machine: load $(cut -d' ' -f1-3 /proc/loadavg) at the end"
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) exit; print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 for which in before after; do
   for col in 1 2 3; do
     v=$(cut -d' ' -f$col "$work/$which" | grep -v -- - | median)
