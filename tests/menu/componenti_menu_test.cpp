@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "menu/animazione_entrata.h"
 #include "menu/monete.h"
 #include "menu/risorse_menu.h"
 #include "menu/scroll.h"
@@ -338,6 +339,23 @@ TEST_F(MenuTest, TheRulesPanelsNewsLinkShowsTheVariantsList) {
     EXPECT_FALSE(trova("testo_new").active_self());
     EXPECT_TRUE(trova("testo_elenco").active_self());
     EXPECT_TRUE(platform::log::contains("Open link varianti"));
+}
+
+// The entrances bound by name reach the table scene's objects too: a panel
+// named for one slides in there with the engine's tweens.
+TEST_F(MenuTest, AnObjectOfTheTableNamedForAnEntrancePlaysItInTheTableScene) {
+    introduzione_vista();
+    carica_menu().singlePlayer("");
+    engine.step();
+    ASSERT_EQ(engine.scene().name(), "level1");
+    SceneObject& pannello = engine.scene().root().create_child("Panel_sicurodiabbandonare");
+    pannello.rect().stretch_to_parent();
+    engine.step();
+    ASSERT_NE(pannello.get_component<animazione_entrata>(), nullptr);
+    EXPECT_NEAR(pannello.rect().world_position().y, -1920, 1);
+    engine.step_seconds(0.51);
+    EXPECT_NEAR(pannello.rect().anchored_position.y, 0, 0.5);
+    EXPECT_NEAR(pannello.rect().world_position().y, 960, 1);
 }
 
 }  // namespace
