@@ -147,7 +147,7 @@ giocatori_tavolo costruisci_giocatori(const campo_tavolo& c, SceneObject& campo,
         pulsante_frase(pulsanti, "abbandona_btn", {0, 0.05f}, {0.19f, 0.95f}, "tavolo_abbandona",
                        {0.55f, 0.12f, 0.08f, 0.95f});
     SceneObject& button_msg =
-        pulsante_frase(pulsanti, "button_msg", {0.2f, 0.05f}, {0.39f, 0.95f}, "tavolo_chat");
+        pulsante_frase(pulsanti, "Button_msg", {0.2f, 0.05f}, {0.39f, 0.95f}, "tavolo_chat");
     pulsante_frase(pulsanti, "button_riordina", {0.4f, 0.05f}, {0.59f, 0.95f}, "tavolo_ordina")
         .get_component<platform::Button>()
         ->add_listener(al_controllore(controllore, &GameManager::risistema_ordine_carte));

@@ -31,7 +31,7 @@ SceneObject& pannello_impostazioni(SceneObject& root, SceneObject& controllore) 
 
 // The chat panel: the entry, a row of emoji, "X" and the send button.
 SceneObject& pannello_chat(SceneObject& root, SceneObject& controllore) {
-    SceneObject& chat = riquadro(root, "chat_panel", {0.05f, 0.38f}, {0.95f, 0.62f});
+    SceneObject& chat = riquadro(root, "ChatPanel", {0.05f, 0.38f}, {0.95f, 0.62f});
     chat.set_active(false);
     sfondo(chat, stile::verde_scuro);
     etichetta(chat, "titolo_chat", {0.04f, 0.82f}, {0.96f, 0.98f}, "tavolo_chat", 34,
@@ -93,7 +93,7 @@ pannelli_tavolo costruisci_pannelli(SceneObject& root, SceneObject& controllore,
     // The warning panel sits in a holder whose lower corner the landscape
     // layout moves.
     SceneObject& contenitore = riquadro(root, "contenitore_panel_warning", {0, 0.35f}, {1, 0.65f});
-    SceneObject& warning = riquadro(contenitore, "panel_warning", {0.05f, 0}, {0.95f, 1});
+    SceneObject& warning = riquadro(contenitore, "Panel_warning", {0.05f, 0}, {0.95f, 1});
     // Opaque: the meld names under it would read as part of the message.
     sfondo(warning, {stile::verde_scuro.r, stile::verde_scuro.g, stile::verde_scuro.b, 1});
     testo(warning, "testo_warning", {0.05f, 0.55f}, {0.95f, 0.95f}, "", 40,
