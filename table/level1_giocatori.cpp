@@ -180,7 +180,7 @@ giocatori_tavolo costruisci_giocatori(const campo_tavolo& c, SceneObject& campo,
         cornice_fumetto(campo, "fumetto_est_prefab_frame", {0.53f, 0.64f}, {0.88f, 0.72f});
 
     SceneObject& info_nord =
-        pannello_info(campo, "panel_info_player_nord", {0.15f, 0.8f}, {0.55f, 0.9f});
+        pannello_info(campo, "Panel_avversario_nord", {0.15f, 0.8f}, {0.55f, 0.9f});
     SceneObject& info_ovest =
         pannello_info(campo, "panel_info_player_ovest", {0.12f, 0.5f}, {0.52f, 0.6f});
     SceneObject& info_est =

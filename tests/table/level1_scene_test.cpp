@@ -51,7 +51,7 @@ TEST_F(TableTest, EveryNamedObjectIsInTheScene) {
                              "ChatPanel",
                              "panelsetting",
                              "music_Toggle",
-                             "panel_info_player_nord",
+                             "Panel_avversario_nord",
                              "panel_info_player_ovest",
                              "panel_info_player_est",
                              "panel_giocatore",
