@@ -16,6 +16,7 @@
 #include "menu/nameplayerpanel_script.h"
 #include "menu/network_manager.h"
 #include "menu/pannello_impostazioni.h"
+#include "menu/pannello_regole.h"
 #include "menu/risorse_menu.h"
 #include "menu/scena_menu_parti.h"
 #include "menu/servizi_piattaforma.h"
@@ -176,8 +177,8 @@ void costruisci_scena(platform::Scene& scene) {
     const social::pannelli_messaggi pm = social::costruisci_messaggi(root);
     SceneObject& messaggi = pm.conversazione;
     SceneObject& chat = pm.scrivi;
-    SceneObject& regole = pannello_in_arrivo(root, "panelrules", "titolo_regole");
-    SceneObject& privacy = pannello_in_arrivo(root, "Privacy_panel", "titolo_privacy");
+    SceneObject& regole = costruisci_regole(root);
+    SceneObject& privacy = costruisci_privacy(root);
 
     SceneObject& impostazioni = pannello_a_tutto_schermo(
         root, "panelsetting", {0.05f, 0.1f}, {0.95f, 0.9f}, {0.22f, 0.03f}, {0.78f, 0.97f});

@@ -1,5 +1,5 @@
-// The menu's panels over the main menu: the introduction, the notification
-// warning and the panels whose contents come with their own screens.
+// The menu's panels over the main menu: the introduction and the
+// notification warning.
 #include <vector>
 
 #include "menu/risorse_menu.h"
@@ -74,24 +74,6 @@ SceneObject& pannello_a_tutto_schermo(SceneObject& root, std::string name, Vec2 
 
 SceneObject& riquadro_di(SceneObject& pannello) {
     return *pannello.find_child("riquadro");
-}
-
-SceneObject& pannello_in_arrivo(SceneObject& root, std::string name, std::string titolo) {
-    SceneObject& p = pannello_a_tutto_schermo(root, std::move(name), {0.06f, 0.3f}, {0.94f, 0.7f},
-                                              {0.24f, 0.2f}, {0.76f, 0.8f});
-    SceneObject& box = riquadro_di(p);
-    ui::cornice(box);
-    ui::etichetta(box, "titolo", {0.05f, 0.74f}, {0.95f, 0.94f}, std::move(titolo), 52).bold = true;
-    ui::etichetta(box, "in_arrivo", {0.08f, 0.36f}, {0.92f, 0.68f}, "menu_in_arrivo", 36);
-    SceneObject& chiudi =
-        ui::pulsante(box, "chiudi", {0.2f, 0.06f}, {0.8f, 0.28f}, "menu_indietro", false, 40);
-    chiudi.get_component<platform::Button>()->add_listener([&p] {
-        p.set_active(false);
-        if (SceneObject* m =
-                p.scene() != nullptr ? p.scene()->find("MainMenupanel", true) : nullptr)
-            m->set_active(true);
-    });
-    return p;
 }
 
 SceneObject& costruisci_presentazione(SceneObject& root) {

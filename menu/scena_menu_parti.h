@@ -45,9 +45,6 @@ SceneObject& riquadro_di(SceneObject& pannello);
 menu_principale costruisci_menu_principale(SceneObject& root);
 // The introduction's pages; its last button runs `fine`.
 SceneObject& costruisci_presentazione(SceneObject& root);
-// A panel whose contents come later: its title, a short line saying so and
-// a back button (child "chiudi"), which hides it and shows the main menu.
-SceneObject& pannello_in_arrivo(SceneObject& root, std::string name, std::string titolo);
 SceneObject& costruisci_avviso_notifiche(SceneObject& root);
 // The profile panel "NamePlayerPanel" with the avatar composer; its confirm
 // opens `lobby`.
