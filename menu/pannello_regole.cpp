@@ -71,9 +71,12 @@ float altezza(const platform::Text& t, float larghezza, const platform::Backend&
 // The news strip that the platform services put on the rules panel, moved
 // between the title and the rules each time the panel opens.
 class posto_notizie : public platform::Component {
+  public:
+    SceneObject* box = nullptr;  // renamed after its entrance: kept, not found
+
   protected:
     void on_enabled() override {
-        SceneObject* n = riquadro_di(object()).find_child("notizie");
+        SceneObject* n = box != nullptr ? box->find_child("notizie") : nullptr;
         if (n == nullptr) return;
         n->rect().set_anchors({0.04f, 0.765f}, {0.96f, 0.895f});
         n->rect().size_delta = {0, 0};
@@ -165,7 +168,7 @@ void testo_scorrevole::aggiorna() {
 platform::SceneObject& costruisci_regole(platform::SceneObject& root) {
     pannello_lettura l = costruisci_lettura(root, "panelrules", "titolo_regole", "regole_testo",
                                             "istruzioni_android_ios", 0.755f);
-    l.pannello.add_component<posto_notizie>();
+    l.pannello.add_component<posto_notizie>().box = &l.box;
     // One text serves every build here: the phones' one.
     l.box.add_component<content_scegli_mobile_webgl>().istruzioni_android_ios = &l.righe;
     return l.pannello;
