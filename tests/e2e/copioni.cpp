@@ -481,11 +481,11 @@ void registra_copione(std::string nome, fabbrica_copione fabbrica) {
     registro()[std::move(nome)] = std::move(fabbrica);
 }
 
-std::unique_ptr<copione> crea_copione(std::string_view spec) {
-    const std::size_t due_punti = spec.find(':');
-    const std::string_view nome = spec.substr(0, due_punti);
+std::unique_ptr<copione> crea_copione(std::string_view richiesta) {
+    const std::size_t due_punti = richiesta.find(':');
+    const std::string_view nome = richiesta.substr(0, due_punti);
     const std::string_view argomento =
-        due_punti == std::string_view::npos ? std::string_view{} : spec.substr(due_punti + 1);
+        due_punti == std::string_view::npos ? std::string_view{} : richiesta.substr(due_punti + 1);
     const auto it = registro().find(nome);
     if (it == registro().end()) return nullptr;
     return it->second(argomento);

@@ -37,7 +37,7 @@ using fabbrica_copione = std::function<std::unique_ptr<copione>(std::string_view
 // Registering a name again replaces its script.
 void registra_copione(std::string nome, fabbrica_copione fabbrica);
 // "nome" or "nome:argomento"; null for an unknown name or a bad argument.
-std::unique_ptr<copione> crea_copione(std::string_view spec);
+std::unique_ptr<copione> crea_copione(std::string_view richiesta);
 // The names registered, for the program's help.
 std::string nomi_copioni();
 

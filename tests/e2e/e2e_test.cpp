@@ -7,31 +7,14 @@
 
 #include <algorithm>
 
-#include "tests/e2e/regia.h"
-
-#ifndef BURRACO_E2E_SPEEDUP
-#define BURRACO_E2E_SPEEDUP 10
-#endif
+#include "tests/e2e/casi_e2e.h"
 
 namespace e2e {
 namespace {
 
-constexpr double speedup = BURRACO_E2E_SPEEDUP;
-// Real seconds a run may take: its game seconds at the speed-up, with room.
-double reali(double secondi_di_gioco) {
-    return secondi_di_gioco / speedup * 2 + 20;
-}
-
 std::string nome_test() {
     std::string n = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     return n;
-}
-
-std::vector<riga> di_tipo(const dispositivo& d, const std::string& tipo) {
-    std::vector<riga> out;
-    for (riga& r : d.righe())
-        if (r.tipo == tipo) out.push_back(std::move(r));
-    return out;
 }
 
 int turni_di(const dispositivo& d) {

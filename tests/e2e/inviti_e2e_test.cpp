@@ -3,31 +3,10 @@
 // whose push brings the friend to the inviter's table.
 #include <gtest/gtest.h>
 
-#include "tests/e2e/regia.h"
-
-#ifndef BURRACO_E2E_SPEEDUP
-#define BURRACO_E2E_SPEEDUP 10
-#endif
+#include "tests/e2e/casi_e2e.h"
 
 namespace e2e {
 namespace {
-
-constexpr double speedup = BURRACO_E2E_SPEEDUP;
-double reali(double secondi_di_gioco) {
-    return secondi_di_gioco / speedup * 2 + 20;
-}
-
-std::vector<riga> di_tipo(const dispositivo& d, const std::string& tipo) {
-    std::vector<riga> out;
-    for (riga& r : d.righe())
-        if (r.tipo == tipo) out.push_back(std::move(r));
-    return out;
-}
-
-riga lancio(const dispositivo& d) {
-    const auto l = di_tipo(d, "lobby");
-    return l.empty() ? riga{} : l[0];
-}
 
 class InvitiE2E : public ::testing::Test {
   protected:
