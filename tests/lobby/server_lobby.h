@@ -17,6 +17,7 @@
 
 #include "platform/engine.h"
 #include "platform/http.h"
+#include "tests/online/ascolto_loopback.h"
 
 namespace lobby_test {
 
@@ -68,9 +69,7 @@ class server_lobby {
                 }
                 res.set_content(it->second, "image/png");
             });
-        porta_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ascolto_.avvia(server_);
     }
     ~server_lobby() {
         {
@@ -79,11 +78,10 @@ class server_lobby {
         }
         cambiato_.notify_all();
         platform::http::reset();
-        server_.stop();
-        thread_.join();
+        ascolto_.ferma();
     }
 
-    std::string base() const { return "http://127.0.0.1:" + std::to_string(porta_); }
+    std::string base() const { return ascolto_.base(); }
 
     // The reply of every request of `script` from now on.
     void risposta(const std::string& script, std::string testo) {
@@ -186,8 +184,7 @@ class server_lobby {
     }
 
     httplib::Server server_;
-    std::thread thread_;
-    int porta_ = 0;
+    test_http::ascolto_loopback ascolto_;
     std::mutex mutex_;
     std::condition_variable cambiato_;
     std::vector<richiesta> richieste_;

@@ -16,6 +16,7 @@
 
 #include "platform/engine.h"
 #include "platform/http.h"
+#include "tests/online/ascolto_loopback.h"
 
 namespace menu_test {
 
@@ -45,9 +46,7 @@ class server_finto {
         server_.Post("/getallnotification.php", gestore);
         server_.Post("/push_desktop.php", gestore);
         server_.Post("/adduser.php", gestore);
-        porta_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ascolto_.avvia(server_);
     }
     ~server_finto() {
         {
@@ -56,11 +55,10 @@ class server_finto {
         }
         cambiato_.notify_all();
         platform::http::reset();
-        server_.stop();
-        thread_.join();
+        ascolto_.ferma();
     }
 
-    std::string base() const { return "http://127.0.0.1:" + std::to_string(porta_); }
+    std::string base() const { return ascolto_.base(); }
 
     void risposta(const std::string& script, std::string testo) {
         std::lock_guard lock(mutex_);
@@ -104,8 +102,7 @@ class server_finto {
 
   private:
     httplib::Server server_;
-    std::thread thread_;
-    int porta_ = 0;
+    test_http::ascolto_loopback ascolto_;
     std::mutex mutex_;
     std::condition_variable cambiato_;
     std::vector<richiesta> richieste_;

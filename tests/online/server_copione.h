@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/online/ascolto_loopback.h"
 #include "tests/online/campi_modulo.h"
 
 namespace online_test {
@@ -68,9 +69,7 @@ class server_copione {
             }
             res.set_content(risposta, "text/plain");
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ascolto_.avvia(server_);
     }
     ~server_copione() {
         {
@@ -78,11 +77,10 @@ class server_copione {
             chiuso_ = true;
         }
         cambiato_.notify_all();
-        server_.stop();
-        thread_.join();
+        ascolto_.ferma();
     }
 
-    std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::string base() const { return ascolto_.base(); }
 
     // The next replies of a script, then `sempre` for every later one ("ok"
     // unless set). "<500>" answers with a server error.
@@ -140,8 +138,7 @@ class server_copione {
     }
 
     httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
+    test_http::ascolto_loopback ascolto_;
     std::mutex mutex_;
     std::condition_variable cambiato_;
     std::vector<post_ricevuto> posts_;

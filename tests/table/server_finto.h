@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include "tests/online/ascolto_loopback.h"
 
 namespace table_test {
 
@@ -23,15 +24,10 @@ class server_finto {
             }
             res.set_content(script == "controlla_gioco_avversario.php" ? "" : "ok", "text/plain");
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ascolto_.avvia(server_);
     }
-    ~server_finto() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    ~server_finto() { ascolto_.ferma(); }
+    std::string base() const { return ascolto_.base(); }
     int post(const std::string& script) {
         std::lock_guard lock(mutex_);
         return post_[script];
@@ -39,8 +35,7 @@ class server_finto {
 
   private:
     httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
+    test_http::ascolto_loopback ascolto_;
     std::mutex mutex_;
     std::map<std::string, int> post_;
 };
